@@ -1,0 +1,31 @@
+// The command line of memory-parade: the mode (window, headless, content check,
+// widget gallery) and the options of headless runs. Parsing never exits; it
+// returns an error naming the argument, which main prints before exiting with 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    enum class Mode { Window, Headless, CheckContent, UiGallery };
+    Mode mode = Mode::Window;
+
+    std::optional<unsigned long long> seed;
+    std::string contentDir;  // empty: the default content
+    std::string saveDir;     // empty: the user's data folder
+    int fps = 60;
+    std::string logFile;
+    bool logTime = false;
+    std::string autoplay;    // "", right, wrong, timeout
+    std::string onLose = "revive";  // revive, again, menu, video
+    std::optional<int> untilLevel;
+    std::optional<int> maxLevels;
+    std::optional<double> maxSeconds;
+    std::string scriptFile;
+    std::string screenshotFile;
+
+    // Parses argv[1..]; on failure returns false and sets `error` to one line.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};

@@ -1,0 +1,39 @@
+// The engine's clock: game time in whole microseconds, advanced once a frame by
+// the frame loop, and the local wall clock in 100 ns ticks. When simulated
+// (headless runs and tests) the wall clock follows game time from a fixed
+// epoch, so recorded spacings replay exactly.
+#pragma once
+
+#include <cstdint>
+
+class Clock {
+public:
+    static constexpr int64_t kMicrosPerSecond = 1'000'000;
+    // 2026-01-01 00:00:00 in 100 ns ticks since 0001-01-01, the simulated wall clock's start.
+    static constexpr int64_t kSimulatedEpochTicks = 639'029'952'000'000'000;
+
+    static Clock& Main();
+
+    int64_t NowMicros() const { return mNowMicros; }
+    float Time() const { return static_cast<float>(static_cast<double>(mNowMicros) / kMicrosPerSecond); }
+    float DeltaTime() const { return static_cast<float>(static_cast<double>(mDeltaMicros) / kMicrosPerSecond); }
+    int64_t DeltaMicros() const { return mDeltaMicros; }
+    int64_t Frame() const { return mFrame; }
+
+    // Local wall time in 100 ns ticks.
+    int64_t WallTicks() const;
+
+    bool IsSimulated() const { return mSimulated; }
+    // Starts again at time 0, frame 0; the wall clock is simulated or real.
+    void Reset(bool simulated);
+    // Begins the next frame, `deltaMicros` after the previous one.
+    void Advance(int64_t deltaMicros);
+
+    static int64_t ToMicros(float seconds);
+
+private:
+    int64_t mNowMicros = 0;
+    int64_t mDeltaMicros = 0;
+    int64_t mFrame = 0;
+    bool mSimulated = true;
+};

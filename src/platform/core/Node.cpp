@@ -1,0 +1,197 @@
+// Node transforms, parenting, activation and the component lifecycle calls that
+// depend on being in a scene and active.
+#include "platform/core/Node.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+Node::~Node() { DestroyComponents(); }
+
+void Node::DestroyComponents() {
+    // Children go first, last child first, each taken out of the list before it dies
+    // so that code running in OnDestroy never sees a half-destroyed sibling.
+    auto children = std::move(mChildren);
+    mChildren.clear();
+    while (!children.empty()) {
+        auto child = std::move(children.back());
+        children.pop_back();
+        child.reset();
+    }
+    for (size_t i = 0; i < mComponents.size(); ++i) {
+        Component* c = mComponents[i].get();
+        if (c->mAwoken && !c->mDestroyCalled) {
+            c->mDestroyCalled = true;
+            c->OnDestroy();
+        }
+    }
+    auto components = std::move(mComponents);
+    mComponents.clear();
+    while (!components.empty()) components.pop_back();
+}
+
+Vec3 Node::Position() const { return mParent ? mParent->LocalToWorld(localPosition) : localPosition; }
+
+void Node::SetPosition(Vec3 world) { localPosition = mParent ? mParent->WorldToLocal(world) : world; }
+
+float Node::Rotation() const { return (mParent ? mParent->Rotation() : 0.0f) + localRotation; }
+
+Vec3 Node::LossyScale() const {
+    if (!mParent) return localScale;
+    const Vec3 p = mParent->LossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}
+
+Vec3 Node::LocalToWorld(Vec3 local) const {
+    const Vec3 s = LossyScale();
+    const Vec2 r = Rotate({local.x * s.x, local.y * s.y}, Rotation());
+    const Vec3 origin = Position();
+    return {origin.x + r.x, origin.y + r.y, origin.z + local.z * s.z};
+}
+
+Vec3 Node::WorldToLocal(Vec3 world) const {
+    const Vec3 origin = Position();
+    const Vec2 r = Rotate({world.x - origin.x, world.y - origin.y}, -Rotation());
+    const Vec3 s = LossyScale();
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(r.x, s.x), div(r.y, s.y), div(world.z - origin.z, s.z)};
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->mParent)
+        if (!n->mActive) return false;
+    return true;
+}
+
+void Node::SetActive(bool active) {
+    if (mActive == active) return;
+    mActive = active;
+    RefreshActivation();
+}
+
+void Node::RefreshActivation() {
+    const bool live = mScene && ActiveInHierarchy() && !mDestroyPending;
+    const auto life = Life();
+    for (size_t i = 0; i < mComponents.size(); ++i) {
+        Component* c = mComponents[i].get();
+        if (live && !c->mAwoken) {
+            c->mAwoken = true;
+            c->Awake();
+            if (life.expired()) return;
+        }
+        if (live && !c->mEnabledCalled) {
+            c->mEnabledCalled = true;
+            c->OnEnable();
+        } else if (!live && c->mEnabledCalled) {
+            c->mEnabledCalled = false;
+            c->OnDisable();
+        }
+        if (life.expired()) return;
+    }
+    for (size_t i = 0; i < mChildren.size(); ++i) {
+        Node* child = mChildren[i].get();
+        if (child->mActive) child->RefreshActivation();
+        if (life.expired()) return;
+    }
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    mScene = scene;
+    for (auto& child : mChildren) child->SetSceneRecursive(scene);
+}
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    if (!child) return nullptr;
+    Node* raw = child.get();
+    raw->mParent = this;
+    mChildren.push_back(std::move(child));
+    raw->SetSceneRecursive(mScene);
+    raw->RefreshActivation();
+    return raw;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!mParent) return nullptr;
+    auto& siblings = mParent->mChildren;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    mParent = nullptr;
+    return self;
+}
+
+void Node::SetParent(Node* parent, bool keepWorldPosition) {
+    if (!parent || parent == mParent || !mParent) {
+        if (!parent) Log::Error("SetParent: a node needs a parent; use Detach to take it out");
+        return;
+    }
+    for (const Node* n = parent; n; n = n->mParent)
+        if (n == this) return;  // never under one's own subtree
+    const Vec3 world = Position();
+    auto self = Detach();
+    parent->AddChild(std::move(self));
+    if (keepWorldPosition) SetPosition(world);
+}
+
+int Node::SiblingIndex() const {
+    if (!mParent) return 0;
+    const auto& s = mParent->mChildren;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!mParent) return;
+    auto& s = mParent->mChildren;
+    const int from = SiblingIndex();
+    auto self = std::move(s[static_cast<size_t>(from)]);
+    s.erase(s.begin() + from);
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, std::move(self));
+}
+
+Node* Node::Find(std::string_view childName, bool activeOnly) {
+    if (activeOnly && !mActive) return nullptr;
+    if (name == childName) return this;
+    for (auto& child : mChildren)
+        if (Node* found = child->Find(childName, activeOnly)) return found;
+    return nullptr;
+}
+
+Node* Node::FindPath(std::string_view path) {
+    Node* at = this;
+    while (at && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        Node* next = nullptr;
+        for (auto& child : at->mChildren)
+            if (child->name == part) {
+                next = child.get();
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    component->mNode = this;
+    mComponents.push_back(std::move(component));
+    RefreshActivation();
+}
+
+void Node::RemoveComponent(Component* component) {
+    auto it = std::find_if(mComponents.begin(), mComponents.end(), [&](const auto& c) { return c.get() == component; });
+    if (it == mComponents.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    mComponents.erase(it);
+    if (owned->mAwoken && !owned->mDestroyCalled) {
+        owned->mDestroyCalled = true;
+        owned->OnDestroy();
+    }
+}

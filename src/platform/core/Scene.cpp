@@ -1,0 +1,115 @@
+// The frame loop and destruction.
+#include "platform/core/Scene.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace {
+Scene*& CurrentScene() {
+    static Scene* scene = nullptr;
+    return scene;
+}
+}  // namespace
+
+Scene::Scene() : mRoot(std::make_unique<Node>("Root")) {
+    mPrevious = CurrentScene();
+    CurrentScene() = this;
+    mRoot->SetSceneRecursive(this);
+}
+
+Scene::~Scene() {
+    // Nodes go first, while the runners they reach in OnDestroy still exist.
+    mRoot.reset();
+    if (CurrentScene() == this) CurrentScene() = mPrevious;
+}
+
+Scene* Scene::Current() { return CurrentScene(); }
+
+int64_t Scene::FrameCount() const { return Clock::Main().Frame(); }
+
+void Scene::Frame(int64_t deltaMicros) {
+    Clock::Main().Advance(deltaMicros);
+    RunStage(FrameStage::Input);
+    UpdateComponents();
+    mRoutines.Tick();
+    mTweens.Tick(Clock::Main().DeltaMicros());
+    RunStage(FrameStage::Contacts);
+    FlushDestroys();
+    RunStage(FrameStage::Render);
+}
+
+void Scene::UpdateComponents() {
+    // Components added during this pass wait for the next frame.
+    std::vector<Component*> all;
+    mRoot->GetComponentsInChildren(all, false);
+    std::vector<std::weak_ptr<const void>> lives;
+    lives.reserve(all.size());
+    for (Component* c : all) lives.push_back(c->Life());
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (lives[i].expired()) continue;
+        Component* c = all[i];
+        if (!c->IsActiveAndEnabled() || c->GetNode()->IsDestroyPending()) continue;
+        if (!c->mStarted) {
+            c->mStarted = true;
+            c->Start();
+            if (lives[i].expired() || !c->IsActiveAndEnabled()) continue;
+        }
+        c->Update();
+    }
+}
+
+void Scene::Destroy(Node* node) {
+    if (!node) return;
+    if (node == mRoot.get()) {
+        Log::Error("Destroy: the scene root cannot be destroyed");
+        return;
+    }
+    if (node->mDestroyPending) return;
+    node->mDestroyPending = true;
+    mPending.push_back({node, nullptr, node->Life()});
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component) return;
+    mPending.push_back({nullptr, component, component->Life()});
+}
+
+void Scene::DestroyImmediate(Node* node) {
+    if (!node) return;
+    if (node == mRoot.get()) {
+        Log::Error("DestroyImmediate: the scene root cannot be destroyed");
+        return;
+    }
+    std::unique_ptr<Node> owned = node->Detach();
+    owned.reset();
+}
+
+void Scene::FlushDestroys() {
+    // OnDestroy handlers may ask for more destroys; those wait for the next frame.
+    auto pending = std::move(mPending);
+    mPending.clear();
+    for (auto& p : pending) {
+        if (p.life.expired()) continue;
+        if (p.node)
+            DestroyImmediate(p.node);
+        else if (Node* owner = p.component->GetNode())
+            owner->RemoveComponent(p.component);
+    }
+}
+
+int Scene::AddStage(FrameStage stage, std::function<void()> work) {
+    mStages.push_back({++mNextStageId, stage, std::move(work)});
+    return mNextStageId;
+}
+
+void Scene::RemoveStage(int id) {
+    std::erase_if(mStages, [id](const StageWork& s) { return s.id == id; });
+}
+
+void Scene::RunStage(FrameStage stage) {
+    for (size_t i = 0; i < mStages.size(); ++i)
+        if (mStages[i].stage == stage) {
+            auto work = mStages[i].work;  // the work may add or remove stages
+            work();
+        }
+}
