@@ -17,23 +17,26 @@ TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 
 RATE=44100
-SOX=(sox -R -V1)
+SOX=(sox -R -V2)
 FMT=(-r "$RATE" -c 1 -b 16 -e signed-integer)
+# the null input needs the rate too: synth reads sample counts ("9450s") at it
+NULL=(-r "$RATE" -c 1 -n)
 
 # note FILE SAMPLES SYNTH-ARGS...   one clip of exactly SAMPLES samples
+# (frequency sweeps use ':' linear; the '/' form misbehaves for some shapes)
 note() {
   local file="$1" len="$2"; shift 2
-  "${SOX[@]}" -n "${FMT[@]}" "$file" synth "${len}s" "$@" pad 0 "${len}s" trim 0 "${len}s"
+  "${SOX[@]}" "${NULL[@]}" "${FMT[@]}" "$file" synth "${len}s" "$@" pad 0 "${len}s" trim 0 "${len}s"
 }
 
 # rest FILE SAMPLES
 rest() {
-  "${SOX[@]}" -n "${FMT[@]}" "$1" trim 0 "${2}s"
+  "${SOX[@]}" "${NULL[@]}" "${FMT[@]}" "$1" trim 0 "${2}s"
 }
 
 # finish_fx IN OUT   effects end at -6 dBFS peak
 finish_fx() {
-  "${SOX[@]}" "$1" "${FMT[@]}" "$2" norm -6
+  "${SOX[@]}" "$1" "${FMT[@]}" "$2" highpass 20 norm -6
 }
 
 # ------------------------------------------------------------------ music
@@ -43,13 +46,15 @@ E=9450
 BARS=16
 LOOP=$((E * 8 * BARS))
 
-# melody voice: a plucked tone with a soft triangle an octave up
+octave_up() { echo "${1%?}$((${1: -1} + 1))"; }
+
+# melody voice: a plucked tone with a soft sine an octave up
 mel_note() {  # FILE NOTE EIGHTHS
   local n=$(($3 * E))
-  note "$1" "$n" pluck "$2" synth "${n}s" triangle mix "$2" \
+  note "$1" "$n" pluck "$2" synth "${n}s" sine mix "$(octave_up "$2")" \
     vol 0.45 fade q 0.004 "${n}s" 0.05
 }
-# bass voice: a round triangle with a quick decay
+# bass voice: a round triangle with a sine, quick decay
 bass_note() {  # FILE NOTE EIGHTHS
   local n=$(($3 * E))
   note "$1" "$n" triangle "$2" synth "${n}s" sine mix "$2" \
@@ -102,7 +107,7 @@ build_track melody mel_note "${MELODY[@]}"
 build_track bass bass_note "${BASS[@]}"
 
 # drums: soft kick on beats 1 and 3, a light shaker on the off-beats
-note "$TMP/kick.wav" "$E" sine 150:45 vol 0.9 fade q 0.002 "${E}s" 0.18
+note "$TMP/kick.wav" "$E" sine 150:45 vol 0.8 fade q 0.002 "${E}s" 0.18
 note "$TMP/hat.wav" "$E" whitenoise highpass 6000 vol 0.35 fade q 0.001 0.04 0.035
 rest "$TMP/e.wav" "$E"
 "${SOX[@]}" "$TMP/kick.wav" "$TMP/hat.wav" "$TMP/e.wav" "$TMP/hat.wav" \
@@ -141,16 +146,16 @@ note "$TMP/r3.wav" 19845 pluck G6 synth 19845s sine mix G7 fade q 0.003 19845s 0
 finish_fx "$TMP/right.wav" "$OUT/Right.wav"
 
 # Wrong: two low, falling buzzes
-note "$TMP/w1.wav" 7938 sawtooth 233/208 synth 7938s square mix 117/104 \
+note "$TMP/w1.wav" 7938 sawtooth 233:208 synth 7938s square mix 117:104 \
   lowpass 1400 fade q 0.004 7938s 0.04
-note "$TMP/w2.wav" 15876 sawtooth 196/147 synth 15876s square mix 98/73 \
+note "$TMP/w2.wav" 15876 sawtooth 196:147 synth 15876s square mix 98:73 \
   lowpass 1200 fade q 0.004 15876s 0.18
 rest "$TMP/wgap.wav" 1323
 "${SOX[@]}" "$TMP/w1.wav" "$TMP/wgap.wav" "$TMP/w2.wav" "$TMP/wrong.wav"
 finish_fx "$TMP/wrong.wav" "$OUT/Wrong.wav"
 
 # Button: an 80 ms pop, a quick downward sine sweep with a hint of click
-note "$TMP/button.wav" 3528 sine 1500/380 synth 3528s triangle mix 3000/760 \
+note "$TMP/button.wav" 3528 sine 1500:380 synth 3528s sine mix 3000:760 \
   vol 0.8 fade q 0.001 3528s 0.06
 finish_fx "$TMP/button.wav" "$OUT/Button.wav"
 
@@ -170,7 +175,7 @@ brass "$TMP/f2.wav" 4410 C5 0.02
 brass "$TMP/f3.wav" 4410 E5 0.02
 brass "$TMP/f4.wav" 6615 G5 0.03
 CH=33075
-"${SOX[@]}" -n -r "$RATE" -c 4 -b 16 "$TMP/chord4.wav" \
+"${SOX[@]}" -r "$RATE" -c 4 -n -b 16 "$TMP/chord4.wav" \
   synth "${CH}s" sawtooth C5 sawtooth E5 sawtooth G5 sawtooth C6 trim 0 "${CH}s"
 "${SOX[@]}" "$TMP/chord4.wav" "${FMT[@]}" "$TMP/chord.wav" remix - \
   lowpass 2600 tremolo 6 20 fade q 0.01 "${CH}s" 0.45
