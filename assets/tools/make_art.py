@@ -209,7 +209,7 @@ def white_icon(w, h, draw_fn, shadow=True):
 ANIMALS = {"Dog": "\U0001F436", "Panda": "\U0001F43C", "Rabbit": "\U0001F430"}
 ANIMAL_CANVAS = 256
 BODY_BOX = 196
-BODY_BOTTOM = 236
+BODY_BOTTOM = 228
 # (lift in px, tilt in degrees) for the four walk frames
 WALK = [(0, -5), (9, 0), (0, 5), (9, 0)]
 
@@ -512,24 +512,22 @@ def make_sun(size=300):
 
 
 def make_cloud(w=360, h=200):
-    blobs = [(0.30, 0.60, 0.20), (0.50, 0.45, 0.27), (0.70, 0.58, 0.21),
-             (0.18, 0.70, 0.13), (0.84, 0.70, 0.12)]
-    mw, mh = w * SS, h * SS
+    # puffs as (x of width, y of height, radius of height)
+    puffs = [(0.31, 0.56, 0.30), (0.50, 0.47, 0.39), (0.69, 0.56, 0.32),
+             (0.17, 0.68, 0.20), (0.84, 0.68, 0.20)]
 
-    def shape(d, s, dy=0):
-        for bx, by, br in blobs:
-            r = br * w * s
-            d.ellipse([bx * w * s - r, (by * h + dy) * s - r, bx * w * s + r, (by * h + dy) * s + r],
-                      fill=255)
-        d.rounded_rectangle([0.12 * w * s, (0.58 * h + dy) * s, 0.90 * w * s, (0.86 * h + dy) * s],
-                            radius=0.14 * h * s, fill=255)
-    mask = shape_mask(w, h, lambda d, s: shape(d, s))
+    def shape(d, s):
+        for px, py, pr in puffs:
+            x, y, r = px * w * s, py * h * s, pr * h * s
+            d.ellipse([x - r, y - r, x + r, y + r], fill=255)
+        d.rounded_rectangle([0.14 * w * s, 0.56 * h * s, 0.86 * w * s, 0.88 * h * s],
+                            radius=0.16 * h * s, fill=255)
+    mask = shape_mask(w, h, shape)
     body = gradient(w, h, [(0, "#ffffff"), (0.55, "#ffffff"), (1, "#dcebf7")])
     out = new(w, h)
     out.alpha_composite(drop_shadow(mask, 0, 4, 6, 0.18, (60, 100, 140)))
     out.alpha_composite(fill_mask(body, mask))
     save(out, "UI/Cloud")
-    del mw, mh
 
 
 # ---------------------------------------------------------------- buttons

@@ -24,9 +24,18 @@ NULL=(-r "$RATE" -c 1 -n)
 
 # note FILE SAMPLES SYNTH-ARGS...   one clip of exactly SAMPLES samples
 # (frequency sweeps use ':' linear; the '/' form misbehaves for some shapes)
+# (a fade whose stop position comes early shortens the clip; pad it back out)
 note() {
   local file="$1" len="$2"; shift 2
-  "${SOX[@]}" "${NULL[@]}" "${FMT[@]}" "$file" synth "${len}s" "$@" pad 0 "${len}s" trim 0 "${len}s"
+  "${SOX[@]}" "${NULL[@]}" "${FMT[@]}" "$file.raw.wav" synth "${len}s" "$@"
+  local have
+  have="$(soxi -s "$file.raw.wav")"
+  if ((have < len)); then
+    "${SOX[@]}" "$file.raw.wav" "$file" pad 0 "$((len - have))s"
+    rm -f "$file.raw.wav"
+  else
+    mv "$file.raw.wav" "$file"
+  fi
 }
 
 # rest FILE SAMPLES
@@ -36,7 +45,7 @@ rest() {
 
 # finish_fx IN OUT   effects end at -6 dBFS peak
 finish_fx() {
-  "${SOX[@]}" "$1" "${FMT[@]}" "$2" highpass 20 norm -6
+  "${SOX[@]}" "$1" "${FMT[@]}" "$2" gain -6 highpass 20 norm -6
 }
 
 # ------------------------------------------------------------------ music
@@ -48,11 +57,12 @@ LOOP=$((E * 8 * BARS))
 
 octave_up() { echo "${1%?}$((${1: -1} + 1))"; }
 
-# melody voice: a plucked tone with a soft sine an octave up
+# melody voice: a plucked tone with a quieter, fading sine an octave up
 mel_note() {  # FILE NOTE EIGHTHS
   local n=$(($3 * E))
-  note "$1" "$n" pluck "$2" synth "${n}s" sine mix "$(octave_up "$2")" \
-    vol 0.45 fade q 0.004 "${n}s" 0.05
+  note "$1.p.wav" "$n" pluck "$2" vol 0.5 fade q 0.004 "${n}s" 0.05
+  note "$1.s.wav" "$n" sine "$(octave_up "$2")" vol 0.5 fade l 0.004 "${n}s" "$((n - 200))s"
+  "${SOX[@]}" -m -v 1 "$1.p.wav" -v 0.3 "$1.s.wav" "$1"
 }
 # bass voice: a round triangle with a sine, quick decay
 bass_note() {  # FILE NOTE EIGHTHS
@@ -108,21 +118,21 @@ build_track bass bass_note "${BASS[@]}"
 
 # drums: soft kick on beats 1 and 3, a light shaker on the off-beats
 note "$TMP/kick.wav" "$E" sine 150:45 vol 0.8 fade q 0.002 "${E}s" 0.18
-note "$TMP/hat.wav" "$E" whitenoise highpass 6000 vol 0.35 fade q 0.001 0.04 0.035
+note "$TMP/hat.wav" "$E" whitenoise vol 0.35 highpass 6000 fade q 0.001 0.04 0.035
 rest "$TMP/e.wav" "$E"
 "${SOX[@]}" "$TMP/kick.wav" "$TMP/hat.wav" "$TMP/e.wav" "$TMP/hat.wav" \
             "$TMP/kick.wav" "$TMP/hat.wav" "$TMP/e.wav" "$TMP/hat.wav" \
             "$TMP/drumbar.wav"
 "${SOX[@]}" "$TMP/drumbar.wav" "$TMP/drums.wav" repeat $((BARS - 1))
 
-"${SOX[@]}" -m -v 0.8 "$TMP/melody.wav" -v 0.6 "$TMP/bass.wav" -v 0.35 "$TMP/drums.wav" \
+"${SOX[@]}" -m -v 1.0 "$TMP/melody.wav" -v 0.45 "$TMP/bass.wav" -v 0.3 "$TMP/drums.wav" \
   -e floating-point -b 32 "$TMP/mix.wav"
 
-# A touch of room: reverb two copies back to back and keep the second, so the
-# tail of the loop's end rings into its start and the loop point stays seamless.
-"${SOX[@]}" "$TMP/mix.wav" "$TMP/mix.wav" -e floating-point -b 32 "$TMP/mix2.wav"
-"${SOX[@]}" "$TMP/mix2.wav" -e floating-point -b 32 "$TMP/wet.wav" \
-  reverb 25 50 60 trim "${LOOP}s" "${LOOP}s"
+# A touch of room: reverb three copies back to back and keep the middle one, so
+# the tail of the loop's end rings into its start and the loop point is seamless.
+"${SOX[@]}" "$TMP/mix.wav" "$TMP/mix.wav" "$TMP/mix.wav" -e floating-point -b 32 "$TMP/mix3.wav"
+"${SOX[@]}" "$TMP/mix3.wav" -e floating-point -b 32 "$TMP/wet3.wav" gain -6 reverb 25 50 60 channels 1
+"${SOX[@]}" "$TMP/wet3.wav" "$TMP/wet.wav" trim "${LOOP}s" "${LOOP}s"
 "${SOX[@]}" "$TMP/wet.wav" -r "$RATE" -c 1 -b 16 "$TMP/bgm.wav" norm -12
 "${SOX[@]}" "$TMP/bgm.wav" -C 3 "$OUT/Bgm.ogg"
 
@@ -131,9 +141,9 @@ rest "$TMP/e.wav" "$E"
 # Sorce: score counting ticks, 5 per 0.5 s; the clip is exactly 22050 samples
 # and each tick starts and ends in silence, so it loops without a seam.
 T=4410
-note "$TMP/t1.wav" "$T" sine 2093 synth "${T}s" square mix 4186 vol 0.6 \
+note "$TMP/t1.wav" "$T" sine 2093 synth "${T}s" square mix 4186 vol 0.6 lowpass 7000 \
   fade q 0.001 0.03 0.026
-note "$TMP/t2.wav" "$T" sine 2637 synth "${T}s" square mix 5274 vol 0.6 \
+note "$TMP/t2.wav" "$T" sine 2637 synth "${T}s" square mix 5274 vol 0.6 lowpass 7000 \
   fade q 0.001 0.03 0.026
 "${SOX[@]}" "$TMP/t1.wav" "$TMP/t2.wav" "$TMP/t1.wav" "$TMP/t2.wav" "$TMP/t1.wav" "$TMP/tick.wav"
 finish_fx "$TMP/tick.wav" "$OUT/Sorce.wav"
@@ -147,9 +157,9 @@ finish_fx "$TMP/right.wav" "$OUT/Right.wav"
 
 # Wrong: two low, falling buzzes
 note "$TMP/w1.wav" 7938 sawtooth 233:208 synth 7938s square mix 117:104 \
-  lowpass 1400 fade q 0.004 7938s 0.04
+  vol 0.5 lowpass 1400 fade q 0.004 7938s 0.04
 note "$TMP/w2.wav" 15876 sawtooth 196:147 synth 15876s square mix 98:73 \
-  lowpass 1200 fade q 0.004 15876s 0.18
+  vol 0.5 lowpass 1200 fade q 0.004 15876s 0.18
 rest "$TMP/wgap.wav" 1323
 "${SOX[@]}" "$TMP/w1.wav" "$TMP/wgap.wav" "$TMP/w2.wav" "$TMP/wrong.wav"
 finish_fx "$TMP/wrong.wav" "$OUT/Wrong.wav"
@@ -160,25 +170,25 @@ note "$TMP/button.wav" 3528 sine 1500:380 synth 3528s sine mix 3000:760 \
 finish_fx "$TMP/button.wav" "$OUT/Button.wav"
 
 # Switch: two short rising blips
-note "$TMP/s1.wav" 2646 square 880 lowpass 3000 fade q 0.002 2646s 0.03
-note "$TMP/s2.wav" 3528 square 1320 lowpass 3000 fade q 0.002 3528s 0.045
+note "$TMP/s1.wav" 2646 square 880 vol 0.5 lowpass 3000 fade q 0.002 2646s 0.03
+note "$TMP/s2.wav" 3528 square 1320 vol 0.5 lowpass 3000 fade q 0.002 3528s 0.045
 "${SOX[@]}" "$TMP/s1.wav" "$TMP/s2.wav" "$TMP/switch.wav"
 finish_fx "$TMP/switch.wav" "$OUT/Switch.wav"
 
 # NewStartLevel: a short brassy fanfare, G4 C5 E5 G5 then a held C major chord
 brass() {  # FILE SAMPLES NOTE FADEOUT
   note "$1" "$2" sawtooth "$3" synth "${2}s" square mix "$3" \
-    lowpass 2600 fade q 0.01 "${2}s" "$4"
+    vol 0.5 lowpass 2600 fade q 0.01 "${2}s" "$4"
 }
 brass "$TMP/f1.wav" 4410 G4 0.02
 brass "$TMP/f2.wav" 4410 C5 0.02
 brass "$TMP/f3.wav" 4410 E5 0.02
 brass "$TMP/f4.wav" 6615 G5 0.03
 CH=33075
-"${SOX[@]}" -r "$RATE" -c 4 -n -b 16 "$TMP/chord4.wav" \
+"${SOX[@]}" -r "$RATE" -c 4 -n -e floating-point -b 32 "$TMP/chord4.wav" \
   synth "${CH}s" sawtooth C5 sawtooth E5 sawtooth G5 sawtooth C6 trim 0 "${CH}s"
 "${SOX[@]}" "$TMP/chord4.wav" "${FMT[@]}" "$TMP/chord.wav" remix - \
-  lowpass 2600 tremolo 6 20 fade q 0.01 "${CH}s" 0.45
+  vol 0.5 lowpass 2600 tremolo 6 20 fade q 0.01 "${CH}s" 0.45
 "${SOX[@]}" "$TMP/f1.wav" "$TMP/f2.wav" "$TMP/f3.wav" "$TMP/f4.wav" "$TMP/chord.wav" "$TMP/fanfare.wav"
 finish_fx "$TMP/fanfare.wav" "$OUT/NewStartLevel.wav"
 

@@ -9,7 +9,8 @@ std::string& Override() {
     static std::string root;
     return root;
 }
-bool IsFolder(const std::string& path) {
+// Unused where the build names no assets folder.
+[[maybe_unused]] bool IsFolder(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
