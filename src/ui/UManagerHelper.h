@@ -1,0 +1,13 @@
+// Finds the panel stack by its scene object's name, "UIManager".
+#pragma once
+
+#include "ui/UIManager.h"
+
+namespace EasyUIManager {
+
+class UManagerHelper {
+public:
+    static UIManager* GetUIManager();
+};
+
+}  // namespace EasyUIManager
