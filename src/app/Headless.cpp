@@ -1,9 +1,5 @@
-// Placeholder until this mode is built.
-#include <cstdio>
-
+// memory-parade --headless: the real game without a window, on simulated time.
+#include "app/GameRun.h"
 #include "app/Modes.h"
 
-int RunHeadless(const CommandLine&) {
-    std::fprintf(stderr, "memory-parade: this mode is not built yet\n");
-    return 2;
-}
+int RunHeadless(const CommandLine& cmd) { return RunGame(cmd, false); }

@@ -1,9 +1,5 @@
-// Placeholder until this mode is built.
-#include <cstdio>
-
+// memory-parade: the real game in a desktop window.
+#include "app/GameRun.h"
 #include "app/Modes.h"
 
-int RunWindow(const CommandLine&) {
-    std::fprintf(stderr, "memory-parade: this mode is not built yet\n");
-    return 2;
-}
+int RunWindow(const CommandLine& cmd) { return RunGame(cmd, true); }

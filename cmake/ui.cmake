@@ -1,0 +1,44 @@
+# The engine layer's user-interface toolkit and its backends:
+#   mp_ui        src/platform/ui and the backend interfaces in src/platform/backend
+#   mp_headless  the headless backend (tests, the bot, CI)
+#   mp_sdl       the desktop backend on SDL2, SDL2_ttf, SDL2_image and SDL2_mixer
+find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+find_package(SDL2_image REQUIRED CONFIG)  # no version: the packaged version file is broken
+find_package(SDL2_mixer REQUIRED CONFIG)
+
+mp_library(mp_ui platform/ui platform/backend)
+target_link_libraries(mp_ui PUBLIC mp_core)
+
+mp_library(mp_headless platform/backend/headless)
+target_link_libraries(mp_headless PUBLIC mp_ui)
+
+mp_library(mp_sdl platform/backend/sdl)
+target_link_libraries(mp_sdl PUBLIC mp_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
+
+target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless mp_sdl)
+target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
+
+mp_tests(test_ui ui mp_ui mp_headless)
+
+# Reads a PNG and fails when it is missing, empty or of (nearly) one colour.
+add_executable(ui_png_check ${CMAKE_SOURCE_DIR}/tests/ui/png_check/PngCheck.cpp)
+target_link_libraries(ui_png_check PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
+mp_warnings(ui_png_check)
+
+# The widget gallery drawn by the real program without a screen, then checked.
+# The program's target is made later (cmake/app.cmake), so these tests are added
+# at the end of the configuration.
+function(mp_ui_gallery_tests)
+  if(NOT TARGET memory-parade)
+    return()
+  endif()
+  set(png ${CMAKE_BINARY_DIR}/gallery.png)
+  add_test(NAME ui_gallery_screenshot
+           COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+                   $<TARGET_FILE:memory-parade> --ui-gallery --screenshot ${png})
+  add_test(NAME ui_gallery_png_check COMMAND ui_png_check ${png})
+  set_tests_properties(ui_gallery_screenshot PROPERTIES FIXTURES_SETUP ui_gallery TIMEOUT 60)
+  set_tests_properties(ui_gallery_png_check PROPERTIES FIXTURES_REQUIRED ui_gallery)
+endfunction()
+cmake_language(DEFER CALL mp_ui_gallery_tests)

@@ -1,0 +1,44 @@
+// The digits routine and the two linear tweens of the countdown bar.
+#include "answer/CountDownLine.h"
+
+#include <string>
+
+#include "platform/core/Node.h"
+#include "platform/ui/Text.h"
+
+void CountDownLine::SetData(float duration) {
+    mAnswerDuration = static_cast<int32_t>(duration);  // truncated toward zero
+    if (_Pro) mProOriginSize = _Pro->size;
+    StartRoutine(CountDown());
+    PlayAnima(duration);
+    FireMove(duration);
+}
+
+Routine CountDownLine::CountDown() {
+    // N, N-1, ... 0 a second apart; the routine ends a second after showing 0.
+    do {
+        if (_CountDownText) _CountDownText->text = std::to_string(mAnswerDuration);
+        --mAnswerDuration;
+        co_await WaitSeconds{1.0f};
+    } while (mAnswerDuration >= 0);
+}
+
+void CountDownLine::PlayAnima(float duration) {
+    if (!_Pro) return;
+    Node* pro = _Pro;
+    const Vec2 origin = mProOriginSize;
+    mAnimaTween = Tween::Value(pro, 1.0f, 0.0f, duration, [pro, origin](float value) {
+                      pro->size = {origin.x * value, origin.y};
+                  }).SetEase(Ease::Linear);
+}
+
+void CountDownLine::FireMove(float duration) {
+    if (!_Fire || !_FireTarget) return;
+    mFireTween = Tween::Move(_Fire, _FireTarget->Position(), duration).SetEase(Ease::Linear);
+}
+
+void CountDownLine::StopAnima() {
+    StopAllRoutines();
+    mAnimaTween.Kill();
+    mFireTween.Kill();
+}

@@ -1,0 +1,121 @@
+// The clock, the time-out, the mask and the right and wrong sequences shared by
+// the answer screens.
+#include "answer/QuestionAnswerPanel.h"
+
+#include <cmath>
+
+#include "answer/AnswerButtonView.h"
+#include "answer/CountDownLine.h"
+#include "config/GameDefine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Image.h"
+#include "screens/SoundManager.h"
+#include "screens/TransitionNumber.h"  // for the count-up speed
+
+namespace {
+// How long the right mark shows before the score counts up.
+constexpr float kRightMarkPause = 1.0f;
+}  // namespace
+
+void QuestionAnswerPanel::OnEnter(const std::any& param) {
+    (void)param;
+    mAnswerFinished = false;
+    if (_MaskImage) _MaskImage->GetNode()->SetActive(false);
+    const int32_t duration = GetAnswerDuration();
+    if (_CountDownLine) _CountDownLine->SetData(static_cast<float>(duration));
+    StartRoutine(DelayLose(duration));
+}
+
+void QuestionAnswerPanel::OnExit() { StopAllRoutines(); }
+
+bool QuestionAnswerPanel::FinishAnswer() {
+    if (mAnswerFinished) return false;
+    mAnswerFinished = true;
+    StopAllRoutines();
+    if (_CountDownLine) _CountDownLine->StopAnima();
+    ShowMask();
+    return true;
+}
+
+void QuestionAnswerPanel::ShowMask() {
+    if (_MaskImage) _MaskImage->GetNode()->SetActive(true);
+}
+
+Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
+    co_await WaitSeconds{static_cast<float>(duration)};
+    // Time is up: a tap from now on is not judged. The timeout marks no button.
+    mAnswerFinished = true;
+    ShowMask();
+    RequestState(EGameState::MaybeLose);
+    PlayAnswerAudio(false);
+}
+
+Routine QuestionAnswerPanel::PlayerRightAnimaltion(AnswerButtonView* btn) {
+    if (btn) btn->Right();
+    PlayAnswerAudio(true);
+    co_await WaitSeconds{kRightMarkPause};
+    GameManager* gm = GameManager::Instance();
+    ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
+    const int32_t sorce = engine && engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0;
+    if (gm) gm->PlaySorce();
+    // Long enough for the count-up to finish, then a pause.
+    co_await WaitSeconds{static_cast<float>(std::abs(sorce)) / TransitionNumber::SPEED +
+                         GameDefine::ANSWER_RIGHT_AFTER_ADD_SORCE_DURATION};
+    RequestState(EGameState::Win);
+}
+
+Routine QuestionAnswerPanel::ShowWrongThenRight(AnswerButtonView* btn, AnswerButtonView* right) {
+    PlayAnswerAudio(false);
+    if (btn) btn->Wrong();
+    co_await WaitSeconds{GameDefine::ANSWER_WRONG_AFTER_SHOW_RIGHT_ANSWER};
+    if (right) right->Right();
+    co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION};
+    RequestState(EGameState::MaybeLose);
+}
+
+std::string QuestionAnswerPanel::OptionBtnName(std::string_view value) {
+    std::string name(kOptionBtnPrefix);
+    name += value;
+    return name;
+}
+
+std::string_view QuestionAnswerPanel::OptionValue(std::string_view btnName) {
+    if (!btnName.starts_with(kOptionBtnPrefix)) return {};
+    return btnName.substr(kOptionBtnPrefix.size());
+}
+
+std::string QuestionAnswerPanel::FormatText(std::string_view text, std::initializer_list<std::string_view> args) {
+    // One pass, so that a value holding braces is never filled in again.
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '{' ? text.find('}', i + 1) : std::string_view::npos;
+        if (close != std::string_view::npos && close > i + 1 && close - i <= 4) {
+            size_t index = 0;
+            bool digits = true;
+            for (size_t k = i + 1; k < close && digits; ++k) {
+                digits = text[k] >= '0' && text[k] <= '9';
+                index = index * 10 + static_cast<size_t>(text[k] - '0');
+            }
+            if (digits && index < args.size()) {
+                result += *(args.begin() + index);
+                i = close;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
+void QuestionAnswerPanel::RequestState(EGameState state) {
+    if (GameManager* gm = GameManager::Instance()) gm->ChangeState(state);
+}
+
+void QuestionAnswerPanel::PlayAnswerAudio(bool isRight) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayAnswerAudio(isRight);
+}
+
+void QuestionAnswerPanel::LogMissingQuestion() const {
+    Log::Error("answer screen " + GetNode()->name + ": the current question is not of its kind; no options shown");
+}

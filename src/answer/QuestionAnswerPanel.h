@@ -1,0 +1,98 @@
+// The base of every answer screen: the time limit shown by the countdown bar,
+// the time-out that counts as a wrong answer, the mask that blocks input once an
+// answer is given, and the right-answer sequence that adds the level's score and
+// moves the game to Win. Derived screens show the question and the options and
+// judge the answer.
+//
+// How a derived screen uses it:
+//   1. its OnEnter runs QuestionAnswerPanel::OnEnter first (the clock starts),
+//      then reads its question (CurrentQuestion<Q>()) and builds the options;
+//   2. it overrides GetAnswerDuration();
+//   3. on a committed answer it calls FinishAnswer() first and goes on only when
+//      that returns true, then judges and starts PlayerRightAnimaltion(btn) or its
+//      own wrong-answer routine (FinishAnswer stops every routine on the screen,
+//      so one started before it would be cancelled);
+//   4. its wrong-answer routine plays the wrong sound, marks the button wrong and
+//      ends by requesting MaybeLose (ShowWrongThenRight does all that with the
+//      right option marked in between).
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameEngine.h"  // for Shuffle and the current question
+#include "flow/EGameState.h"
+#include "flow/GameManager.h"
+#include "ui/BasePanel.h"
+
+class AnswerButtonView;
+class CountDownLine;
+class Image;
+class Text;
+
+class QuestionAnswerPanel : public EasyUIManager::BasePanel {
+public:
+    // Option buttons are named this prefix and the option's value ("AnswerBtn_3").
+    static constexpr std::string_view kOptionBtnPrefix = "AnswerBtn_";
+
+    Text* _QuestionText = nullptr;
+    // Not written by the screens: the bar writes the digits into its own text.
+    Text* _CountDownText = nullptr;
+    // May be absent.
+    Image* _MaskImage = nullptr;
+    CountDownLine* _CountDownLine = nullptr;
+
+    void OnEnter(const std::any& param) override;
+    void OnExit() override;
+
+    // The time limit in whole seconds.
+    virtual int32_t GetAnswerDuration() const { return 5; }
+    // Marks `btn` right, plays the right sound, counts the score up and requests Win.
+    virtual Routine PlayerRightAnimaltion(AnswerButtonView* btn);
+
+    // True from a committed answer or the time-out on.
+    bool IsAnswerFinished() const { return mAnswerFinished; }
+
+    static std::string OptionBtnName(std::string_view value);
+    // The value part of an option button's name; empty for another name.
+    static std::string_view OptionValue(std::string_view btnName);
+
+protected:
+    // Stops every routine on the screen (the time-out too), freezes the countdown
+    // and shows the mask. False, doing nothing, once the answer is already
+    // finished: a second tap, or a tap after the time-out, is not judged.
+    bool FinishAnswer();
+    void ShowMask();
+    Routine DelayLose(int32_t duration);
+    // The wrong-answer sequence of screens that show the right option: the wrong
+    // sound and mark, a pause, the right mark on `right` (if any), a pause, MaybeLose.
+    Routine ShowWrongThenRight(AnswerButtonView* btn, AnswerButtonView* right);
+
+    // The play engine's current question as a Q, or null (logged) when it is not one.
+    template <class Q>
+    std::shared_ptr<Q> CurrentQuestion() const {
+        GameManager* gm = GameManager::Instance();
+        ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
+        auto question = engine ? std::dynamic_pointer_cast<Q>(engine->GameQuestion) : nullptr;
+        if (!question) LogMissingQuestion();
+        return question;
+    }
+    // A shuffled copy (each order equally likely); `list` is left unchanged.
+    template <class T>
+    static std::vector<T> Shuffle(const std::vector<T>& list) {
+        return ::GameEngine::Shuffle(list);
+    }
+    // `text` with each "{i}" replaced by args[i].
+    static std::string FormatText(std::string_view text, std::initializer_list<std::string_view> args);
+    static void RequestState(EGameState state);
+    static void PlayAnswerAudio(bool isRight);
+
+private:
+    void LogMissingQuestion() const;
+    bool mAnswerFinished = false;
+};

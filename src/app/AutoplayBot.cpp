@@ -1,0 +1,117 @@
+// The bot's choice of button per game state, and the taps through the pointer path.
+#include "app/AutoplayBot.h"
+
+#include <fmt/format.h>
+
+#include "app/AnswerPicker.h"
+#include "flow/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/PointerScript.h"
+
+namespace {
+// After a tap the screens need a moment to change; the bot does not tap again before.
+constexpr float kSettleSeconds = 0.5f;
+
+bool IsShowing(Node& root, const char* name) { return PointerScript::FindTopmost(root, name) != nullptr; }
+}  // namespace
+
+bool AutoplayBot::ParseAnswer(const std::string& text, Answer& out) {
+    if (text == "right") out = Answer::Right;
+    else if (text == "wrong") out = Answer::Wrong;
+    else if (text == "timeout") out = Answer::Timeout;
+    else return false;
+    return true;
+}
+
+bool AutoplayBot::ParseOnLose(const std::string& text, OnLose& out) {
+    if (text == "revive") out = OnLose::Revive;
+    else if (text == "again") out = OnLose::Again;
+    else if (text == "menu") out = OnLose::Menu;
+    else if (text == "video") out = OnLose::Video;
+    else return false;
+    return true;
+}
+
+AutoplayBot::AutoplayBot(GameManager& manager, Answer answer, OnLose onLose,
+                         std::function<void(const std::string&)> stop)
+    : mManager(manager), mAnswer(answer), mOnLose(onLose), mStop(std::move(stop)) {}
+
+Node* AutoplayBot::AnswerOption() {
+    const auto& question = mManager.GameEngine()->GameQuestion;
+    return question ? AnswerPicker::Pick(GetScene()->Root(), *question, mAnswer == Answer::Right) : nullptr;
+}
+
+std::string AutoplayBot::WantedButton(std::string& why) {
+    Node& root = GetScene()->Root();
+    switch (mManager.GetState()) {
+        case EGameState::Ready: why = "the menu's start button"; return "StartBtn";
+        case EGameState::Playing:
+            // The final screen over a level beyond the list: back to the menu.
+            why = "";
+            return IsShowing(root, "NextLevelBtn") ? "BackMenuBtn" : "";
+        case EGameState::Win: why = "the milestone screen's continue button"; return "ContinueBtn";
+        case EGameState::GameOver: why = "the final screen's next button"; return "NextLevelBtn";
+        case EGameState::MaybeLose:
+            why = "the loss screen's buttons";
+            switch (mOnLose) {
+                case OnLose::Revive: return IsShowing(root, "ReviveBtn") ? "ReviveBtn" : "PlayNextBtn";
+                case OnLose::Again: return "PlayNextBtn";
+                case OnLose::Menu: return "BackMenuBtn";
+                case OnLose::Video: return "VideoBtn";
+            }
+            return "";
+        case EGameState::Video:
+            why = "the replay screen's close button";
+            return mManager.GameEngine()->VideoCorutine.IsRunning() ? "" : "CloseBtn";
+        default: why = ""; return "";
+    }
+}
+
+void AutoplayBot::Tap(Node& node) {
+    PointerScript::Tap(node);
+    mQuietUntil = Clock::Main().NowMicros() + Clock::ToMicros(kSettleSeconds);
+}
+
+void AutoplayBot::Update() {
+    if (mStopped) return;
+    const int64_t now = Clock::Main().NowMicros();
+    const EGameState state = mManager.GetState();
+    if (state != mState) {
+        mState = state;
+        mStateSince = now;
+        mAnswered = false;
+    }
+    if (now < mQuietUntil) return;
+    const float inState = static_cast<float>(now - mStateSince) / Clock::kMicrosPerSecond;
+
+    if (state == EGameState::QuestionAnswer) {
+        if (mAnswer == Answer::Timeout || mAnswered || inState < kThinkSeconds) return;
+        if (Node* option = AnswerOption()) {
+            mAnswered = true;
+            Tap(*option);
+            return;
+        }
+        if (inState >= kThinkSeconds + 2.0f && !AnswerPicker::AnyOption(GetScene()->Root())) {
+            const auto& q = mManager.GameEngine()->GameQuestion;
+            mStopped = true;
+            mStop(fmt::format("autoplay: no answer screen shows options for this {0} question; stopping",
+                              q ? std::string(ToString(q->QuestionType)) : std::string("unknown")));
+        }
+        return;
+    }
+
+    std::string why;
+    const std::string wanted = WantedButton(why);
+    if (wanted.empty()) return;
+    if (Node* button = PointerScript::FindTopmost(GetScene()->Root(), wanted)) {
+        Tap(*button);
+        return;
+    }
+    if (!why.empty() && inState > kGiveUpSeconds) {
+        mStopped = true;
+        mStop(fmt::format("autoplay: {0} ({1}) did not appear in {2} s in state {3}; stopping", why, wanted,
+                          kGiveUpSeconds, ToString(state)));
+    }
+}

@@ -1,0 +1,49 @@
+// Plays the game through its real screens, as a player with a mouse would: it
+// taps the menu's start button, answers every question (right, wrong, or not at
+// all) one second after the answer screen appears, continues past the milestone
+// and final screens, and on the loss screen revives, plays again, goes to the
+// menu or watches the replay. When a screen it needs never shows its button, it
+// stops the run with a message naming what is missing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "flow/EGameState.h"
+#include "platform/core/Component.h"
+
+class GameManager;
+
+class AutoplayBot : public Component {
+public:
+    enum class Answer { Right, Wrong, Timeout };
+    enum class OnLose { Revive, Again, Menu, Video };
+
+    static bool ParseAnswer(const std::string& text, Answer& out);
+    static bool ParseOnLose(const std::string& text, OnLose& out);
+
+    AutoplayBot(GameManager& manager, Answer answer, OnLose onLose, std::function<void(const std::string&)> stop);
+
+    void Update() override;
+
+    // Seconds the bot waits on an answer screen before it answers.
+    static constexpr float kThinkSeconds = 1.0f;
+    // Seconds a screen may take to show the button the bot needs.
+    static constexpr float kGiveUpSeconds = 10.0f;
+
+private:
+    // The button to tap in the current state, or "" to wait; `why` names what is awaited.
+    std::string WantedButton(std::string& why);
+    Node* AnswerOption();
+    void Tap(Node& node);
+
+    GameManager& mManager;
+    Answer mAnswer;
+    OnLose mOnLose;
+    std::function<void(const std::string&)> mStop;
+    EGameState mState = EGameState::Pause;
+    int64_t mStateSince = 0;
+    int64_t mQuietUntil = 0;
+    bool mAnswered = false;
+    bool mStopped = false;
+};

@@ -1,0 +1,68 @@
+// The shared run loop of the headless and windowed modes.
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "platform/backend/headless/HeadlessPlatform.h"
+#include "platform/backend/sdl/SdlPlatform.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+namespace {
+// A headless run that must take screenshots draws through SDL's offscreen
+// driver with fixed steps; without one it runs on the headless platform.
+std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, std::string& error) {
+    const bool needsPixels = windowed || !cmd.screenshotFile.empty();
+    const bool fixed = !windowed || !cmd.scriptFile.empty() || !cmd.screenshotFile.empty();
+    Clock::Main().Reset(fixed);
+    if (!needsPixels) return std::make_unique<HeadlessPlatform>(PixelSize{1080, 1920}, cmd.fps);
+    if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto sdl = std::make_unique<SdlPlatform>();
+    SdlPlatform::Options options;
+    options.fps = cmd.fps;
+    options.fixedStep = fixed;
+    options.vsync = !fixed;
+    options.audio = windowed;
+    if (!sdl->Open(options)) {
+        error = sdl->Error();
+        return nullptr;
+    }
+    if (!sdl->FontError().empty()) std::fprintf(stderr, "memory-parade: %s\n", sdl->FontError().c_str());
+    return sdl;
+}
+}  // namespace
+
+int RunGame(const CommandLine& cmd, bool windowed) {
+    std::string error;
+    std::unique_ptr<Platform> platform = OpenPlatform(cmd, windowed, error);
+    if (!platform) {
+        std::fprintf(stderr, "memory-parade: %s\n", error.c_str());
+        return 1;
+    }
+    GameSession session(cmd);
+    if (!session.Open(error)) {
+        std::fprintf(stderr, "memory-parade: %s\n", error.c_str());
+        return 2;
+    }
+    session.SetScreenshotHandler([&](const std::string& file) {
+        platform->RequestScreenshot(file, [file](bool ok) {
+            if (ok) Log::Info("screenshot " + file);
+            else Log::Error("screenshot " + file + " could not be written");
+        });
+    });
+    platform->Run(session.GetScene(), [&] { return !session.Done(); });
+    if (!cmd.screenshotFile.empty()) {
+        bool written = false;
+        platform->RequestScreenshot(cmd.screenshotFile, [&](bool ok) { written = ok; });
+        platform->Step(session.GetScene());
+        if (!written) {
+            std::fprintf(stderr, "memory-parade: could not write the screenshot %s\n", cmd.screenshotFile.c_str());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "memory-parade: %s\n", session.Summary().c_str());
+    return session.ExitCode();
+}

@@ -1,0 +1,115 @@
+// Set-up of a run and its end conditions.
+#include "app/GameSession.h"
+
+#include <cstdio>
+#include <fmt/format.h>
+
+#include "app/AutoplayBot.h"
+#include "app/InputScript.h"
+#include "app/ScriptRunner.h"
+#include "config/ContentLoader.h"
+#include "flow/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FileKeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+GameSession::GameSession(const CommandLine& cmd) : mCmd(cmd) {}
+
+GameSession::~GameSession() {
+    if (mMain.manager) mMain.manager->OnStateChanged.Remove(this, &GameSession::OnStateChanged);
+    mScene.reset();
+    Log::SetSink(&Log::StdoutSink);
+}
+
+void GameSession::StartLog() {
+    if (!mCmd.logFile.empty()) mLogFile.open(mCmd.logFile, std::ios::binary | std::ios::trunc);
+    Log::SetSink([this](LogLevel level, std::string_view line) {
+        std::string text;
+        if (mCmd.logTime) text = fmt::format("[{:.3f}] ", static_cast<double>(Clock::Main().NowMicros()) / 1e6);
+        if (level == LogLevel::Warning) text += "warning: ";
+        if (level == LogLevel::Error) text += "error: ";
+        text.append(line);
+        text += '\n';
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        if (mLogFile) mLogFile << text;
+    });
+}
+
+bool GameSession::Open(std::string& error) {
+    if (mCmd.logFile.size() && !std::ofstream(mCmd.logFile, std::ios::app)) {
+        error = "cannot write the log file \"" + mCmd.logFile + "\"";
+        return false;
+    }
+    std::vector<ScriptCommand> script;
+    if (!mCmd.scriptFile.empty() && !InputScript::Load(mCmd.scriptFile, script, error)) return false;
+
+    StartLog();
+    mSeed = mCmd.seed ? *mCmd.seed
+                      : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
+    Random::Seed(mSeed);
+    const std::string saveDir = mCmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : mCmd.saveDir;
+    KeyValueStore::Install(std::make_unique<FileKeyValueStore>(saveDir));
+
+    const std::string contentDir = mCmd.contentDir.empty() ? ContentLoader::DefaultDir() : mCmd.contentDir;
+    GameContent content = ContentLoader::Load(contentDir);
+    for (const auto& e : content.Errors) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
+    if (content.LevelCount() == 0) {
+        error = "the content in \"" + contentDir + "\" has no playable level (see memory-parade --check-content)";
+        return false;
+    }
+
+    mScene = std::make_unique<Scene>();
+    mMain = MainScene::Build(*mScene, content);
+    mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
+
+    if (!mCmd.autoplay.empty()) {
+        AutoplayBot::Answer answer{};
+        AutoplayBot::OnLose onLose{};
+        AutoplayBot::ParseAnswer(mCmd.autoplay, answer);
+        AutoplayBot::ParseOnLose(mCmd.onLose, onLose);
+        mScene->Root().AddChild("AutoplayBot")->AddComponent<AutoplayBot>(
+            *mMain.manager, answer, onLose, [this](const std::string& why) { Fail(why); });
+    }
+    if (!mCmd.scriptFile.empty()) {
+        ScriptRunner::Hooks hooks;
+        hooks.screenshot = [this](const std::string& file) {
+            if (mScreenshot) mScreenshot(file);
+            else Log::Warning("script: screenshot " + file + " needs a window; none was taken");
+        };
+        hooks.quit = [this] { Quit(); };
+        hooks.fail = [this](const std::string& why) { Fail(why); };
+        mScene->Root().AddChild("ScriptRunner")->AddComponent<ScriptRunner>(*mMain.manager, mCmd.scriptFile,
+                                                                            std::move(script), hooks);
+    }
+    return true;
+}
+
+void GameSession::OnStateChanged(EGameState from, EGameState to) {
+    if (from != EGameState::QuestionAnswer) return;
+    if (to == EGameState::Win) ++mWon, ++mPlayed;
+    if (to == EGameState::MaybeLose) ++mLost, ++mPlayed;
+}
+
+void GameSession::Fail(const std::string& why) {
+    std::fprintf(stderr, "memory-parade: %s\n", why.c_str());
+    Log::Error(why);
+    mFailed = true;
+}
+
+bool GameSession::Done() const {
+    if (mQuit || mFailed) return true;
+    if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;
+    if (mCmd.maxSeconds && static_cast<double>(Clock::Main().NowMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
+    if (mCmd.untilLevel && mMain.manager && mMain.manager->Data.GetCurLevel() >= *mCmd.untilLevel) return true;
+    return false;
+}
+
+std::string GameSession::Summary() const {
+    const auto& data = mMain.manager->Data;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - mWallStart).count();
+    return fmt::format("played {0} levels (won {1}, lost {2}), score {3}, best {4}, level {5}, seed {6}, "
+                       "{7:.1f} s simulated in {8:.2f} s",
+                       mPlayed, mWon, mLost, data.CurSorce, data.MaxSorce, data.GetCurLevel(), mSeed,
+                       static_cast<double>(Clock::Main().NowMicros()) / 1e6, wall);
+}

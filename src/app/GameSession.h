@@ -1,0 +1,54 @@
+// One run of the real game, headless or windowed: the save folder, the random
+// seed, the debug log, the content, the main scene, and the autoplay bot or input
+// script when asked for. It counts the level plays that ended and says when the
+// run is over (--until-level, --max-levels, --max-seconds, quit, a failure).
+#pragma once
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "flow/EGameState.h"
+#include "platform/core/Scene.h"
+#include "scene/MainScene.h"
+
+class GameSession {
+public:
+    explicit GameSession(const CommandLine& cmd);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Everything up to the first frame; false with `error` when the run cannot start.
+    bool Open(std::string& error);
+    Scene& GetScene() { return *mScene; }
+    const MainScene& Main() const { return mMain; }
+
+    // Where a script's screenshot goes: the platform's screenshot request.
+    void SetScreenshotHandler(std::function<void(const std::string&)> handler) { mScreenshot = std::move(handler); }
+
+    // Asked after every frame.
+    bool Done() const;
+    void Quit() { mQuit = true; }
+    void Fail(const std::string& why);
+    int ExitCode() const { return mFailed ? 1 : 0; }
+    // "played 6 levels (won 6, lost 0), score 54, best 54, level 7, 67.2 s simulated in 0.21 s"
+    std::string Summary() const;
+
+private:
+    void StartLog();
+    void OnStateChanged(EGameState from, EGameState to);
+
+    const CommandLine& mCmd;
+    std::unique_ptr<Scene> mScene;
+    MainScene mMain;
+    std::function<void(const std::string&)> mScreenshot;
+    std::ofstream mLogFile;
+    std::chrono::steady_clock::time_point mWallStart = std::chrono::steady_clock::now();
+    unsigned long long mSeed = 0;
+    int mPlayed = 0, mWon = 0, mLost = 0;
+    bool mQuit = false, mFailed = false;
+};

@@ -1,0 +1,73 @@
+// Line-by-line parsing of input scripts.
+#include "app/InputScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "flow/EGameState.h"
+
+bool InputScript::Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot read the script";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file, out, error);
+}
+
+bool InputScript::Parse(const std::string& text, const std::string& file, std::vector<ScriptCommand>& out,
+                        std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        ScriptCommand cmd;
+        cmd.line = number;
+        for (std::string w; words >> w;) cmd.args.push_back(w);
+        auto fail = [&](const std::string& why) {
+            error = file + ":" + std::to_string(number) + ": " + why;
+            return false;
+        };
+        auto want = [&](size_t n, const char* usage) { return cmd.args.size() == n ? true : fail(usage); };
+        if (verb == "wait") {
+            if (!want(1, "usage: wait SECONDS")) return false;
+            char* end = nullptr;
+            cmd.seconds = std::strtod(cmd.args[0].c_str(), &end);
+            if (*end != '\0' || cmd.seconds < 0) return fail("wait takes a number of seconds, not \"" + cmd.args[0] + "\"");
+            cmd.kind = ScriptCommand::Kind::Wait;
+        } else if (verb == "tap") {
+            if (!want(1, "usage: tap NAME")) return false;
+            cmd.kind = ScriptCommand::Kind::Tap;
+        } else if (verb == "drag") {
+            if (!want(2, "usage: drag NAME NAME")) return false;
+            cmd.kind = ScriptCommand::Kind::Drag;
+        } else if (verb == "answer") {
+            if (!want(1, "usage: answer right|wrong")) return false;
+            if (cmd.args[0] != "right" && cmd.args[0] != "wrong") return fail("answer takes right or wrong");
+            cmd.kind = ScriptCommand::Kind::Answer;
+        } else if (verb == "expect-state") {
+            if (!want(1, "usage: expect-state STATE")) return false;
+            EGameState state;
+            if (!ParseGameState(cmd.args[0], state)) return fail("no game state is called \"" + cmd.args[0] + "\"");
+            cmd.kind = ScriptCommand::Kind::ExpectState;
+        } else if (verb == "screenshot") {
+            if (!want(1, "usage: screenshot FILE")) return false;
+            cmd.kind = ScriptCommand::Kind::Screenshot;
+        } else if (verb == "quit") {
+            if (!want(0, "quit takes nothing")) return false;
+            cmd.kind = ScriptCommand::Kind::Quit;
+        } else {
+            return fail("unknown command \"" + verb + "\"");
+        }
+        out.push_back(std::move(cmd));
+    }
+    return true;
+}

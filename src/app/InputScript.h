@@ -1,0 +1,25 @@
+// An input script: one command a line, '#' starts a comment.
+//   wait SECONDS | tap NAME | drag NAME NAME | answer right|wrong
+//   expect-state STATE | screenshot FILE | quit
+// Parsing reads the whole file first, so a mistake stops the run before it
+// starts, with the file's line number.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Drag, Answer, ExpectState, Screenshot, Quit };
+    Kind kind = Kind::Quit;
+    std::vector<std::string> args;
+    double seconds = 0;
+    int line = 0;
+};
+
+class InputScript {
+public:
+    // False with `error` ("FILE:LINE: ...") when the file cannot be read or a line is wrong.
+    static bool Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error);
+    static bool Parse(const std::string& text, const std::string& file, std::vector<ScriptCommand>& out,
+                      std::string& error);
+};

@@ -1,0 +1,84 @@
+// One script command a frame (a wait holds the script until its time is up), so
+// a tap has reached the screens before the next command looks at them.
+#include "app/ScriptRunner.h"
+
+#include "app/AnswerPicker.h"
+#include "flow/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/PointerScript.h"
+
+ScriptRunner::ScriptRunner(GameManager& manager, std::string file, std::vector<ScriptCommand> commands, Hooks hooks)
+    : mManager(manager), mFile(std::move(file)), mCommands(std::move(commands)), mHooks(std::move(hooks)) {}
+
+void ScriptRunner::Update() {
+    if (mFailed || Finished()) return;
+    const ScriptCommand& cmd = mCommands[mNext];
+    if (cmd.kind == ScriptCommand::Kind::Wait) {
+        const int64_t now = Clock::Main().NowMicros();
+        if (mWaitUntil < 0) mWaitUntil = now + static_cast<int64_t>(cmd.seconds * Clock::kMicrosPerSecond + 0.5);
+        if (now < mWaitUntil) return;
+        mWaitUntil = -1;
+        ++mNext;
+        if (Finished()) return;
+    }
+    if (mCommands[mNext].kind == ScriptCommand::Kind::Wait) return;  // starts next frame
+    if (!Run(mCommands[mNext])) {
+        mFailed = true;
+        return;
+    }
+    ++mNext;
+}
+
+Node* ScriptRunner::Find(const ScriptCommand& cmd, const std::string& name) {
+    Node* node = PointerScript::FindTopmost(GetScene()->Root(), name);
+    if (!node && mHooks.fail)
+        mHooks.fail(mFile + ":" + std::to_string(cmd.line) + ": no active node named \"" + name + "\" to " +
+                    (cmd.kind == ScriptCommand::Kind::Drag ? "drag" : "tap"));
+    return node;
+}
+
+bool ScriptRunner::Run(const ScriptCommand& cmd) {
+    const std::string where = mFile + ":" + std::to_string(cmd.line) + ": ";
+    switch (cmd.kind) {
+        case ScriptCommand::Kind::Wait: return true;
+        case ScriptCommand::Kind::Tap: {
+            Node* node = Find(cmd, cmd.args[0]);
+            if (node) PointerScript::Tap(*node);
+            return node != nullptr;
+        }
+        case ScriptCommand::Kind::Drag: {
+            Node* from = Find(cmd, cmd.args[0]);
+            Node* to = from ? Find(cmd, cmd.args[1]) : nullptr;
+            if (to) PointerScript::Drag(*from, *to);
+            return to != nullptr;
+        }
+        case ScriptCommand::Kind::Answer: {
+            const auto& question = mManager.GameEngine()->GameQuestion;
+            Node* option = question ? AnswerPicker::Pick(GetScene()->Root(), *question, cmd.args[0] == "right") : nullptr;
+            if (!option) {
+                if (mHooks.fail) mHooks.fail(where + "no answer option to choose on the screen");
+                return false;
+            }
+            PointerScript::Tap(*option);
+            return true;
+        }
+        case ScriptCommand::Kind::ExpectState: {
+            const std::string actual(ToString(mManager.GetState()));
+            if (actual == cmd.args[0]) {
+                Log::Info("script: state is " + actual);
+                return true;
+            }
+            if (mHooks.fail) mHooks.fail(where + "expected state " + cmd.args[0] + ", the game is in " + actual);
+            return false;
+        }
+        case ScriptCommand::Kind::Screenshot:
+            if (mHooks.screenshot) mHooks.screenshot(cmd.args[0]);
+            return true;
+        case ScriptCommand::Kind::Quit:
+            if (mHooks.quit) mHooks.quit();
+            return true;
+    }
+    return true;
+}

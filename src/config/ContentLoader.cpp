@@ -1,0 +1,246 @@
+// Reading content.json, questions, level lists and milestones into records.
+#include "config/ContentLoader.h"
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "config/JsonFields.h"
+#include "config/PathQuestionCfg.h"
+#include "config/SequenceQuestionCfg.h"
+#include "config/StatQuestionCfg.h"
+#include "config/StatStartWithFoodQuestionCfg.h"
+#include "config/WhoGetFoodQuestionCfg.h"
+#include "platform/core/AssetPaths.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Finds where a text stops being JSON, for the message; builds nothing.
+class ErrorFinder : public nlohmann::json_sax<json> {
+public:
+    std::string message;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+        message = ex.what();
+        if (const auto close = message.find("] "); message.rfind("[json.", 0) == 0 && close != std::string::npos)
+            message = message.substr(close + 2);
+        return false;
+    }
+};
+
+}  // namespace
+
+ContentLoader::ContentLoader(std::string dir, GameContent& content) : mDir(std::move(dir)), mContent(content) {}
+
+void ContentLoader::Run() {
+    json doc;
+    if (!ReadJson("content.json", doc)) return;
+    JsonFields top(doc, "content.json", 0, "", mContent.Errors);
+    if (!top.IsObject()) return;
+    top.RejectOthers({"LevelLists", "Questions", "PassedLevelDesc"});
+    for (const char* key : {"LevelLists", "Questions", "PassedLevelDesc"})
+        if (!top.Has(key)) top.Error(key, "is missing");
+    std::vector<std::string> lists;
+    top.ReadStringList("LevelLists", lists);
+    top.ReadString("Questions", mContent.QuestionsFile);
+    top.ReadString("PassedLevelDesc", mContent.PassedLevelDescFile);
+
+    auto isString = [&](const char* key) { return top.Get(key) && top.Get(key)->is_string(); };
+    if (isString("Questions") && CheckPath(top, "Questions", mContent.QuestionsFile))
+        LoadQuestions(mContent.QuestionsFile);
+    for (size_t i = 0; i < lists.size(); ++i)
+        if (CheckPath(top, fmt::format("LevelLists[{}]", i), lists[i])) LoadLevelList(lists[i]);
+    if (isString("PassedLevelDesc") && CheckPath(top, "PassedLevelDesc", mContent.PassedLevelDescFile))
+        LoadMilestones(mContent.PassedLevelDescFile);
+}
+
+void ContentLoader::Error(std::string file, int level, std::string field, std::string message) {
+    mContent.Errors.push_back({std::move(file), level, std::move(field), std::move(message)});
+}
+
+bool ContentLoader::CheckPath(JsonFields& top, const std::string& field, const std::string& path) {
+    if (path.empty()) {
+        top.Error(field, "must name a file");
+        return false;
+    }
+    const std::filesystem::path p(path);
+    bool inside = !p.is_absolute() && !p.has_root_name();
+    for (const auto& part : p) inside = inside && part != "..";
+    if (!inside) top.Error(field, fmt::format("\"{}\" must be a path inside the content folder", path));
+    return inside;
+}
+
+bool ContentLoader::ReadJson(const std::string& file, json& out) {
+    const std::filesystem::path path = std::filesystem::path(mDir) / file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Error(file, 0, "", "cannot be read: there is no such file");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Error(file, 0, "", "cannot be read");
+        return false;
+    }
+    out = json::parse(text.str(), nullptr, false);
+    if (out.is_discarded()) {
+        ErrorFinder finder;
+        json::sax_parse(text.str(), &finder);
+        Error(file, 0, "", "is not valid JSON: " + (finder.message.empty() ? "parse error" : finder.message));
+        return false;
+    }
+    return true;
+}
+
+void ContentLoader::LoadQuestions(const std::string& file) {
+    json doc;
+    if (!ReadJson(file, doc)) return;
+    mQuestionsLoaded = true;
+    if (!doc.is_object()) {
+        Error(file, 0, "(top)", "must be a JSON object of named question configurations");
+        return;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (auto cfg = LoadQuestion(file, it.key(), it.value())) mContent.Questions[it.key()] = cfg;
+}
+
+QuestionCfgPtr ContentLoader::LoadQuestion(const std::string& file, const std::string& name, const json& value) {
+    JsonFields f(value, file, 0, name, mContent.Errors);
+    if (!f.IsObject()) return nullptr;
+    std::string kind;
+    f.ReadString("Kind", kind);
+    if (!f.Has("Kind")) f.Error(f.FieldPath("Kind"), "is missing");
+    QuestionCfgPtr cfg;
+    if (kind == "StatQuestionCfg") {
+        cfg = std::make_shared<StatQuestionCfg>();
+        f.RejectOthers({"Kind", "Percent"});
+    } else if (kind == "StatStartWithFoodQuestionCfg") {
+        cfg = std::make_shared<StatStartWithFoodQuestionCfg>();
+        f.RejectOthers({"Kind", "Percent"});
+    } else if (kind == "SequenceQuestionCfg") {
+        auto seq = std::make_shared<SequenceQuestionCfg>();
+        f.ReadInt("SequenceAnimalCnt", seq->SequenceAnimalCnt);
+        f.RejectOthers({"Kind", "Percent", "SequenceAnimalCnt"});
+        cfg = seq;
+    } else if (kind == "PathQuestionCfg") {
+        cfg = std::make_shared<PathQuestionCfg>();
+        f.RejectOthers({"Kind", "Percent"});
+    } else if (kind == "WhoGetFoodQuestionCfg") {
+        auto food = std::make_shared<WhoGetFoodQuestionCfg>();
+        f.ReadInt("FoodTypeCount", food->FoodTypeCount);
+        f.RejectOthers({"Kind", "Percent", "FoodTypeCount"});
+        cfg = food;
+    } else {
+        if (!kind.empty()) f.Error(f.FieldPath("Kind"), fmt::format("unknown kind \"{}\"", kind));
+        return nullptr;
+    }
+    f.ReadInt("Percent", cfg->Percent);
+    return cfg;
+}
+
+void ContentLoader::LoadLevelList(const std::string& file) {
+    json doc;
+    if (!ReadJson(file, doc)) return;
+    JsonFields top(doc, file, 0, "", mContent.Errors);
+    if (!top.IsObject()) return;
+    top.RejectOthers({"List"});
+    const json* list = top.Get("List");
+    if (!list) {
+        top.Error("List", "is missing");
+        return;
+    }
+    if (!list->is_array()) {
+        top.Error("List", "must be a list of levels");
+        return;
+    }
+    auto data = std::make_shared<LevelListData>();
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string path = fmt::format("List[{}]", i);
+        if (!(*list)[i].is_object()) {
+            Error(file, 0, path, "must be a JSON object (a level)");
+            continue;
+        }
+        GameContent::LevelSource source{file, static_cast<int>(i), mContent.LevelCount() + 1, nullptr, {}};
+        source.Cfg = LoadLevel(JsonFields((*list)[i], file, source.Level, path, mContent.Errors), source);
+        data->List.push_back(source.Cfg);
+        mContent.Levels.push_back(std::move(source));
+    }
+    mContent.LevelLists.push_back(data);
+}
+
+LevelCfgPtr ContentLoader::LoadLevel(JsonFields f, GameContent::LevelSource& source) {
+    auto level = std::make_shared<LevelCfg>();
+    f.RejectOthers({"BeginPosList", "EndPosList", "FoodPosList", "TotalCount", "Interval", "AnimalTypeCount",
+                    "QuestionCfgList", "IsHelpStr"});
+    f.ReadStringList("BeginPosList", level->BeginPosList);
+    f.ReadStringList("EndPosList", level->EndPosList);
+    f.ReadStringList("FoodPosList", level->FoodPosList);
+    f.ReadInt("TotalCount", level->TotalCount);
+    f.ReadFloat("Interval", level->Interval);
+    f.ReadInt("AnimalTypeCount", level->AnimalTypeCount);
+    f.ReadBool("IsHelpStr", level->IsHelpStr);
+    std::vector<std::string> names;
+    f.ReadStringList("QuestionCfgList", names);
+    for (size_t j = 0; j < names.size(); ++j) {
+        auto it = mContent.Questions.find(names[j]);
+        if (it == mContent.Questions.end()) {
+            if (mQuestionsLoaded)
+                f.Error(fmt::format("{}[{}]", f.FieldPath("QuestionCfgList"), j),
+                        fmt::format("unknown question \"{}\"", names[j]));
+            continue;
+        }
+        level->QuestionCfgList.push_back(it->second);
+        source.QuestionNames.push_back(names[j]);
+    }
+    return level;
+}
+
+void ContentLoader::LoadMilestones(const std::string& file) {
+    json doc;
+    if (!ReadJson(file, doc)) return;
+    JsonFields top(doc, file, 0, "", mContent.Errors);
+    if (!top.IsObject()) return;
+    top.RejectOthers({"PassedLevelDescCfgList"});
+    const json* list = top.Get("PassedLevelDescCfgList");
+    if (!list || !list->is_array()) {
+        top.Error("PassedLevelDescCfgList", list ? "must be a list of bands" : "is missing");
+        return;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonFields f((*list)[i], file, 0, fmt::format("PassedLevelDescCfgList[{}]", i), mContent.Errors);
+        if (!f.IsObject()) continue;
+        auto band = std::make_shared<PassedLevelDescCfg>();
+        f.RejectOthers({"MinLevel", "MaxLevel", "Desc", "IsStartLevel", "IsNotice"});
+        f.ReadInt("MinLevel", band->MinLevel);
+        f.ReadInt("MaxLevel", band->MaxLevel);
+        f.ReadString("Desc", band->Desc);
+        f.ReadBool("IsStartLevel", band->IsStartLevel);
+        f.ReadBool("IsNotice", band->IsNotice);
+        mContent.PassedLevelDesc->PassedLevelDescCfgList.push_back(band);
+    }
+}
+
+GameContent ContentLoader::Load(const std::string& dir) {
+    GameContent content;
+    ContentLoader(dir, content).Run();
+    return content;
+}
+
+std::string ContentLoader::DefaultDir() { return AssetPaths::Resolve("content"); }

@@ -1,0 +1,37 @@
+// Loads the authored content of a folder: content.json names the level list
+// files (joined in order), the question file and the milestone file. Never
+// fails hard: a missing file, text that is not JSON, a field of the wrong type,
+// an unknown question kind or name each become one ContentError naming the file,
+// level and field, and the rest is loaded as far as it can be.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "config/GameContent.h"
+
+class JsonFields;
+
+class ContentLoader {
+public:
+    static GameContent Load(const std::string& dir);
+    // The shipped content: the assets folder's "content".
+    static std::string DefaultDir();
+
+private:
+    ContentLoader(std::string dir, GameContent& content);
+    void Run();
+    void Error(std::string file, int level, std::string field, std::string message);
+    // Content files stay inside the content folder.
+    bool CheckPath(JsonFields& top, const std::string& field, const std::string& path);
+    bool ReadJson(const std::string& file, nlohmann::json& out);
+    void LoadQuestions(const std::string& file);
+    QuestionCfgPtr LoadQuestion(const std::string& file, const std::string& name, const nlohmann::json& value);
+    void LoadLevelList(const std::string& file);
+    LevelCfgPtr LoadLevel(JsonFields f, GameContent::LevelSource& source);
+    void LoadMilestones(const std::string& file);
+
+    std::string mDir;
+    GameContent& mContent;
+    bool mQuestionsLoaded = false;
+};

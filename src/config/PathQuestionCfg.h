@@ -1,0 +1,11 @@
+// The route question: which routes did the animals walk.
+#pragma once
+
+#include "config/QuestionCfgBase.h"
+
+class PathQuestionCfg : public QuestionCfgBase {
+public:
+    float GetSorce(const LevelCfg& cfg) const override;
+    std::string GetTitle() const override;
+    std::string GetDesc() const override;
+};

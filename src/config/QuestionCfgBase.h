@@ -1,0 +1,27 @@
+// The authored configuration of one question kind that levels may ask: its
+// weight in a level's draw, and the kind's score, title and description. One
+// configuration may be shared by several levels; its score is always computed
+// against the level that asks. The five kinds derive from it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class LevelCfg;
+
+class QuestionCfgBase {
+public:
+    virtual ~QuestionCfgBase() = default;
+
+    int32_t Percent = 50;
+
+    // The score of answering this kind in the level `cfg`: its TotalCount here.
+    virtual float GetSorce(const LevelCfg& cfg) const;
+    // Rich-text title of the kind.
+    virtual std::string GetTitle() const;
+    // One-line description of the kind.
+    virtual std::string GetDesc() const;
+};
+
+using QuestionCfgPtr = std::shared_ptr<QuestionCfgBase>;

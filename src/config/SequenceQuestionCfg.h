@@ -1,0 +1,14 @@
+// The order question: in which order did the first animals appear.
+#pragma once
+
+#include "config/QuestionCfgBase.h"
+
+class SequenceQuestionCfg : public QuestionCfgBase {
+public:
+    // How many of the first animals the question asks about.
+    int32_t SequenceAnimalCnt = 3;
+
+    float GetSorce(const LevelCfg& cfg) const override;
+    std::string GetTitle() const override;
+    std::string GetDesc() const override;
+};

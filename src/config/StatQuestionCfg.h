@@ -1,0 +1,11 @@
+// The counting question: how many animals of a kind took part.
+#pragma once
+
+#include "config/QuestionCfgBase.h"
+
+class StatQuestionCfg : public QuestionCfgBase {
+public:
+    float GetSorce(const LevelCfg& cfg) const override;
+    std::string GetTitle() const override;
+    std::string GetDesc() const override;
+};

@@ -1,0 +1,16 @@
+// What the play engine needs from the game flow above it, which implements it
+// (the game manager) and hands it to the engine with GameEngine::SetHost. The
+// engine never reaches up to the flow in any other way; tests use a fake.
+#pragma once
+
+#include <cstdint>
+
+class GameEngineHost {
+public:
+    virtual ~GameEngineHost() = default;
+    // The current level of the progress record, counted from 1 (at least 1).
+    virtual int32_t GetCurLevel() const = 0;
+    // The play has finished (FinishPlay was raised): move on to question
+    // answering, whose entry calls GameEngine::CreateQuestion.
+    virtual void RequestQuestionAnswer() = 0;
+};

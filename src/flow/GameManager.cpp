@@ -1,0 +1,253 @@
+// Start-up, the state handlers and the progress record's storage.
+#include "flow/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "config/GameDefine.h"
+#include "flow/GameDataJson.h"
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "screens/FightPanel.h"
+#include "screens/HeadView.h"
+#include "screens/ResultLosePanel.h"
+
+using Model::Question::EQuestionType;
+
+GameManager::~GameManager() {
+    if (mInstance == this) mInstance = nullptr;
+}
+
+void GameManager::Awake() {
+    if (mInstance && mInstance != this) {
+        GetScene()->Destroy(GetNode());
+        return;
+    }
+    mInstance = this;
+}
+
+void GameManager::Start() {
+    if (mInstance != this) return;
+    if (_GameEngine) _GameEngine->SetHost(this);
+    using S = EGameState;
+    using M = GameManager;
+    fsm = std::make_unique<StateMachine<S, M>>(
+        *this, std::initializer_list<StateMachine<S, M>::Binding>{
+                   {S::Ready, "Ready", &M::Ready_Enter, &M::Ready_Exit},
+                   {S::Playing, "Playing", &M::Playing_Enter},
+                   {S::QuestionAnswer, "QuestionAnswer", &M::QuestionAnswer_Enter},
+                   {S::Win, "Win", &M::Win_Enter},
+                   {S::MaybeLose, "MaybeLose", &M::MaybeLose_Enter},
+                   {S::Lose, "Lose", &M::Lose_Enter, &M::Lose_Exit},
+                   {S::Revive, "Revive", &M::Revive_Enter},
+                   {S::Video, "Video", &M::Video_Enter, &M::Video_Exit},
+                   {S::Pause, "Pause"},
+                   {S::GameOver, "GameOver", &M::GameOver_Enter, &M::GameOver_Exit},
+               });
+    ChangeState(S::Ready);
+    Load();
+    SetHeadScore(Data.CurSorce, false);
+    GameDefine::Init();
+}
+
+void GameManager::Update() {
+    if (fsm) fsm->Update();
+}
+
+void GameManager::ChangeState(EGameState state) {
+    if (!fsm) return;
+    const bool had = fsm->HasState();
+    const EGameState before = fsm->State();
+    if (had && before == state) return;
+    fsm->ChangeState(state);
+    OnStateChanged.Invoke(before, state);
+}
+
+std::string GameManager::GetPassedLevelDesc(int32_t level) const {
+    return _PassedLevelDescData ? _PassedLevelDescData->GetDesc(level) : std::string();
+}
+
+void GameManager::SetHeadScore(int32_t score, bool animated) {
+    if (_HeadView) _HeadView->SetSorce(score, animated);
+}
+
+void GameManager::Load() {
+    mHasData = true;
+    KeyValueStore& store = KeyValueStore::Main();
+    const std::string text = store.GetString(kDataKey);
+    if (text.empty()) {
+        Log::Info("Load GameData Fail");
+        Data = Model::GameData{};
+        return;
+    }
+    std::vector<std::string> skipped;
+    if (auto parsed = GameDataJson::Parse(text, &skipped)) {
+        Log::Info("Load GameData Succeed");
+        for (const auto& name : skipped)
+            Log::Warning(fmt::format("GameData member {0} is not a whole number; it keeps its default", name));
+        Data = *parsed;
+        return;
+    }
+    // Unreadable progress is kept aside before the next save can overwrite it.
+    store.SetString(kBadDataKey, text);
+    Log::Warning(fmt::format("Load GameData Fail: the stored text is not a progress record; kept as {0}, starting anew",
+                             kBadDataKey));
+    Data = Model::GameData{};
+}
+
+void GameManager::Save() { KeyValueStore::Main().SetString(kDataKey, GameDataJson::Serialize(Data)); }
+
+int32_t GameManager::GetTotalSorce(int32_t level) const {
+    if (level < 2 || !_GameEngine) return 0;
+    const auto& list = _GameEngine->LevelListData().List;
+    const size_t count = std::min(list.size(), static_cast<size_t>(level - 1));
+    int32_t sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (list[i]) sum += list[i]->GetSorce();
+    return sum;
+}
+
+void GameManager::PlaySorce() {
+    const int32_t add = _GameEngine && _GameEngine->LevelCfg ? _GameEngine->LevelCfg->GetSorce() : 0;
+    SetHeadScore(Data.CurSorce + add, true);
+}
+
+void GameManager::Ready_Enter() {
+    Log::Info("Ready_Enter");
+    if (_HeadView) _HeadView->GetNode()->SetActive(false);
+    if (_UIMgr) _UIMgr->PushUIPanel("MenuPanel");
+}
+
+void GameManager::Ready_Exit() {
+    if (_HeadView) _HeadView->GetNode()->SetActive(true);
+}
+
+void GameManager::LaunchAndShowPlay() {
+    _GameEngine->Launch();
+    _UIMgr->PopAllUIPanel();
+    _UIMgr->PushUIPanel("FightPanel", FightPanel::Param{_GameEngine->LevelCfg});
+}
+
+void GameManager::Playing_Enter() {
+    Log::Info("Playing_Enter");
+    if (_GameEngine->IsMaxLevel()) {
+        _UIMgr->PushUIPanel("ResultWinPanel");
+        return;
+    }
+    SetHeadScore(Data.CurSorce, false);
+    Log::Info(fmt::format("++++++++++++++++++++++++++CurLevel:{0}", Data.GetCurLevel()));
+    LaunchAndShowPlay();
+}
+
+namespace {
+const char* AnswerPanelFor(EQuestionType type) {
+    switch (type) {
+        case EQuestionType::Stat: return "StatQuestionAnswerPanel";
+        case EQuestionType::Sequence: return "SequenceQuestionAnswerPanel";
+        case EQuestionType::Path: return "PathQuestionAnswerPanel";
+        case EQuestionType::WhoGetFood: return "WhoGetFoodQuestionAnswerPanel";
+    }
+    return nullptr;
+}
+
+const char* VideoPanelFor(EQuestionType type) {
+    switch (type) {
+        case EQuestionType::Stat: return "StatVideoPanel";
+        case EQuestionType::Sequence: return "SequenceVideoPanel";
+        case EQuestionType::Path: return "PathVideoPanel";
+        case EQuestionType::WhoGetFood: return "WhoGetFoodVideoPanel";
+    }
+    return nullptr;
+}
+}  // namespace
+
+void GameManager::QuestionAnswer_Enter() {
+    Log::Info("QuestionAnswer_Enter");
+    _GameEngine->CreateQuestion();
+    if (!_GameEngine->GameQuestion) {
+        // Nothing to ask about this play: it counts as answered, without a count-up,
+        // rather than asking an old question again.
+        Log::Warning("QuestionAnswer_Enter: no question could be built for this level; it counts as answered right");
+        ChangeState(EGameState::Win);
+        return;
+    }
+    if (const char* panel = AnswerPanelFor(_GameEngine->GameQuestion->QuestionType)) _UIMgr->PushUIPanel(panel);
+}
+
+void GameManager::Win_Enter() {
+    Log::Info("Win_Enter");
+    const int32_t level = Data.GetCurLevel();
+    Log::Info(fmt::format("Win_Enter curLevel:{0}  toLevel:{1}", level, level + 1));
+    Data.CurLevel = level + 1;
+    if (Data.GetCurLevel() > Data.MaxPassedLevel) Data.MaxPassedLevel = Data.GetCurLevel();
+    const int32_t add = _GameEngine->LevelCfg ? _GameEngine->LevelCfg->GetSorce() : 0;
+    Log::Info(fmt::format("Win_Enter curSorce:{0}  toSorce:{1}", Data.CurSorce, Data.CurSorce + add));
+    Data.CurSorce += add;
+    if (Data.CurSorce > Data.MaxSorce) Data.MaxSorce = Data.CurSorce;
+    Save();
+    if (level >= _GameEngine->LevelCount()) {
+        ChangeState(EGameState::GameOver);
+        return;
+    }
+    auto cfg = _PassedLevelDescData ? _PassedLevelDescData->GetMaxPassedLevelDescCfg(level) : nullptr;
+    if (cfg && cfg->MinLevel == level && Data.NoticedMaxLevel < level) {
+        _UIMgr->PushUIPanel("PassedStartLevelPanel", cfg);
+        Data.NoticedMaxLevel = level;
+        Save();
+        return;
+    }
+    ChangeState(EGameState::Playing);
+}
+
+void GameManager::MaybeLose_Enter() {
+    Log::Info("MaybeLose_Enter");
+    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{Data.GetCurLevel(), 1});
+}
+
+void GameManager::Lose_Enter() {
+    Log::Info("Lose_Enter");
+    Data.CurLevel = Data.GetStartLevel();
+    Data.CurSorce = GetTotalSorce(Data.GetCurLevel());
+    Data.RevivedTimes = 0;
+    Save();
+}
+
+void GameManager::Lose_Exit() {
+    Log::Info("Lose_Exit");
+    SetHeadScore(Data.CurSorce, false);
+}
+
+void GameManager::Revive_Enter() {
+    Log::Info("Revive_Enter");
+    Data.RevivedTimes += 1;
+    Save();
+    LaunchAndShowPlay();
+}
+
+void GameManager::Video_Enter() {
+    Log::Info("Video_Enter");
+    _UIMgr->PopAllUIPanel();
+    if (_GameEngine->GameQuestion)
+        if (const char* panel = VideoPanelFor(_GameEngine->GameQuestion->QuestionType)) _UIMgr->PushUIPanel(panel);
+    _GameEngine->PlayVideo();
+}
+
+void GameManager::Video_Exit() {
+    Log::Info("Video_Exit");
+    if (_GameEngine->VideoCorutine.IsRunning()) _GameEngine->StopRoutine(_GameEngine->VideoCorutine);
+}
+
+void GameManager::GameOver_Enter() {
+    Log::Info("GameOver_Enter");
+    _UIMgr->PushUIPanel("ResultWinPanel");
+    Data.CurLevel = Data.GetStartLevel();
+    Data.CurSorce = GetTotalSorce(Data.GetCurLevel());
+    Data.RevivedTimes = 0;
+    Save();
+}
+
+void GameManager::GameOver_Exit() {
+    Log::Info("GameOver_Exit");
+    SetHeadScore(Data.CurSorce, false);
+}

@@ -1,0 +1,88 @@
+// The one object that drives the game from screen to screen: it owns the game
+// state machine and the progress record, launches levels through the play
+// engine, pushes and pops the screens and writes progress. It is the engine's
+// host: the engine reads the current level from it and hands the end of a play
+// back to it.
+#pragma once
+
+#include <memory>
+
+#include "config/PassedLevelDescData.h"
+#include "engine/GameEngine.h"
+#include "engine/GameEngineHost.h"
+#include "flow/EGameState.h"
+#include "flow/GameData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/StateMachine.h"
+#include "ui/UIManager.h"
+
+class HeadView;
+
+class GameManager : public Component, public GameEngineHost {
+public:
+    // The stored entry of the progress record, and where unreadable text is kept.
+    static constexpr const char* kDataKey = "GameData";
+    static constexpr const char* kBadDataKey = "GameData.bad";
+
+    EasyUIManager::UIManager* _UIMgr = nullptr;
+    ::GameEngine* _GameEngine = nullptr;
+    HeadView* _HeadView = nullptr;
+    PassedLevelDescDataPtr _PassedLevelDescData;
+
+    Model::GameData Data;
+
+    // Raised after a change has run completely (nested changes included), with
+    // the state before it and the state asked for; an ignored request raises nothing.
+    Event<EGameState, EGameState> OnStateChanged;
+
+    ~GameManager() override;
+    static GameManager* Instance() { return mInstance; }
+    EasyUIManager::UIManager* UIManager() const { return _UIMgr; }
+    ::GameEngine* GameEngine() const { return _GameEngine; }
+    const PassedLevelDescDataPtr& PassedLevelDescData() const { return _PassedLevelDescData; }
+
+    void ChangeState(EGameState state);
+    EGameState GetState() const { return fsm ? fsm->State() : EGameState::Ready; }
+    std::string GetPassedLevelDesc(int32_t level) const;
+
+    void Load();
+    // False until the first Load(): the first menu is pushed before the manager
+    // loads the record, and then loads it itself.
+    bool HasData() const { return mHasData; }
+    void Save();
+    // The scores of levels 1 to level - 1; past the end of the list, of the whole list.
+    int32_t GetTotalSorce(int32_t level) const;
+    // Counts the score header up to the score with the current level's added.
+    void PlaySorce();
+
+    // GameEngineHost
+    int32_t GetCurLevel() const override { return Data.GetCurLevel(); }
+    void RequestQuestionAnswer() override { ChangeState(EGameState::QuestionAnswer); }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void Ready_Enter();
+    void Ready_Exit();
+    void Playing_Enter();
+    void QuestionAnswer_Enter();
+    void Win_Enter();
+    void GameOver_Enter();
+    void GameOver_Exit();
+    void MaybeLose_Enter();
+    void Lose_Enter();
+    void Lose_Exit();
+    void Revive_Enter();
+    void Video_Enter();
+    void Video_Exit();
+
+private:
+    void LaunchAndShowPlay();
+    void SetHeadScore(int32_t score, bool animated);
+
+    static inline GameManager* mInstance = nullptr;
+    std::unique_ptr<StateMachine<EGameState, GameManager>> fsm;
+    bool mHasData = false;
+};

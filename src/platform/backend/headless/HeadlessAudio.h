@@ -1,0 +1,48 @@
+// The headless audio output: silent. It keeps every voice's state and the list
+// of sounds played (clip path, loop, volume, game time) for tests and logs.
+// It does not know clip lengths: a sound counts as playing until it is stopped
+// or replaced.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/backend/AudioOutput.h"
+
+class HeadlessAudio : public AudioOutput {
+public:
+    struct Played {
+        std::string clip;  // resource path, "Audio/Right"
+        VoiceId voice;
+        bool loop;
+        float volume;
+        int64_t micros;  // game time of the play
+    };
+    struct VoiceState {
+        std::string clip;
+        bool loop = false;
+        bool playing = false;
+        float volume = 1;
+    };
+
+    ClipId LoadClip(std::string_view name, const std::string& file) override;
+    VoiceId OpenVoice() override;
+    void CloseVoice(VoiceId voice) override;
+    void Play(VoiceId voice, ClipId clip, bool loop, float volume) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) override;
+
+    const std::vector<Played>& History() const { return mHistory; }
+    void ClearHistory() { mHistory.clear(); }
+    // The voice's state, or a silent default for an unknown voice.
+    VoiceState Voice(VoiceId voice) const;
+
+private:
+    std::vector<std::string> mClips;  // clip id - 1
+    std::map<VoiceId, VoiceState> mVoices;
+    VoiceId mNextVoice = 1;
+    std::vector<Played> mHistory;
+};

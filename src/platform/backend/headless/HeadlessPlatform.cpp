@@ -1,0 +1,32 @@
+// Installing the headless services and the fixed step.
+// Steps use whole microseconds, like the harness, so long runs do not drift.
+#include "platform/backend/headless/HeadlessPlatform.h"
+
+#include <algorithm>
+
+#include "platform/backend/Backend.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+HeadlessPlatform::HeadlessPlatform(PixelSize screen, int fps) : mRenderer(screen), mFps(std::max(1, fps)) {
+    Backend::Install({&mRenderer, &mText, &mAudio, screen});
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+    if (Backend::GetRenderer() == &mRenderer) Backend::Reset();
+}
+
+void HeadlessPlatform::SetScreenSize(PixelSize size) { mRenderer.SetOutputSize(size); }
+
+bool HeadlessPlatform::Step(Scene& scene) {
+    const int64_t before = mFrames * Clock::kMicrosPerSecond / mFps;
+    ++mFrames;
+    scene.Frame(mFrames * Clock::kMicrosPerSecond / mFps - before);
+    return true;
+}
+
+void HeadlessPlatform::RequestScreenshot(std::string file, std::function<void(bool ok)> done) {
+    Log::Warning("screenshot " + file + ": headless runs draw nothing");
+    if (done) done(false);
+}

@@ -1,0 +1,47 @@
+// The desktop's Chinese font through SDL2_ttf: measures text for layout and
+// renders white text surfaces, one TTF_Font per pixel size. Needs TTF_Init.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/backend/TextMeasure.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+// The font file comes from the setting MEMORY_PARADE_FONT (a font file;
+// MEMORY_PARADE_FONT_INDEX picks the face of a collection), else Noto Sans CJK
+// (package fonts-noto-cjk, face 2 = Simplified Chinese) or WenQuanYi Micro Hei
+// (fonts-wqy-microhei) at their Debian paths.
+class SdlFonts : public TextMeasure {
+public:
+    SdlFonts() = default;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+    ~SdlFonts() override;
+
+    // False, with Error() saying which package or setting provides a font, when
+    // no font opens.
+    bool Open();
+    const std::string& Error() const { return mError; }
+    const std::string& File() const { return mRegular.file; }
+
+    float Width(std::string_view utf8, float size, bool bold) override;
+    float LineHeight(float size, bool bold) override;
+    // `utf8` in white at `pixelSize`, or null; the caller frees it.
+    SDL_Surface* Render(std::string_view utf8, int pixelSize, bool bold);
+
+private:
+    struct Face {
+        std::string file;
+        long index = 0;
+        bool synthesiseBold = false;
+    };
+    TTF_Font* Font(int pixelSize, bool bold);
+
+    Face mRegular, mBold;
+    std::map<std::pair<int, bool>, TTF_Font*> mFonts;
+    std::string mError;
+};

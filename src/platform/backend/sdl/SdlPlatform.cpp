@@ -1,0 +1,208 @@
+// Window and renderer set-up, the event pump and the frame step.
+// Mouse and the first finger become the one pointer of the pointer queue.
+#include "platform/backend/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/PointerQueue.h"
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlFonts.h"
+#include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace {
+const char* kNoDisplay =
+    "no display to open a window on. To draw without a screen run with SDL_VIDEODRIVER=offscreen "
+    "(or SDL_VIDEODRIVER=dummy), for example SDL_VIDEODRIVER=offscreen memory-parade --screenshot out.png; "
+    "or play without any window with memory-parade --headless";
+
+bool Named(const char* value, const char* name) { return value && std::strcmp(value, name) == 0; }
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() { Close(); }
+
+const std::string& SdlPlatform::FontError() const {
+    static const std::string none;
+    return mFonts ? mFonts->Error() : none;
+}
+
+bool SdlPlatform::Open(const Options& options) {
+    Close();
+    mOptions = options;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as themselves
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        mError = std::string(kNoDisplay) + " (SDL: " + SDL_GetError() + ")";
+        return false;
+    }
+    mSdlStarted = true;
+    // SDL falls back to its offscreen driver when no display answers; that is only
+    // wanted when asked for.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((Named(driver, "offscreen") || Named(driver, "dummy")) && !(asked && *asked)) {
+        mError = kNoDisplay;
+        Close();
+        return false;
+    }
+    mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!mWindow) {
+        mError = std::string("cannot open a window: ") + SDL_GetError() + ". " + kNoDisplay;
+        Close();
+        return false;
+    }
+    const Uint32 accelerated = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    mSdlRenderer = SDL_CreateRenderer(mWindow, -1, accelerated);
+    if (!mSdlRenderer) mSdlRenderer = SDL_CreateRenderer(mWindow, -1, 0);  // the dummy driver's software renderer
+    if (!mSdlRenderer) {
+        mError = std::string("cannot create a renderer: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(mSdlRenderer, &info);
+    mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    mFonts = std::make_unique<SdlFonts>();
+    if (!mFonts->Open()) Log::Error("memory-parade: " + mFonts->Error());
+    mRenderer = std::make_unique<SdlRenderer>(mSdlRenderer, mFonts.get());
+    mAudio = std::make_unique<SdlAudio>();
+    if (options.audio) mAudio->Open();
+
+    Clock::Main().Reset(options.fixedStep);
+    mLastCounter = SDL_GetPerformanceCounter();
+    mFrames = 0;
+    mQuit = false;
+    Backend::Services services;
+    services.renderer = mRenderer.get();
+    services.text = mFonts.get();
+    services.audio = mAudio.get();
+    Backend::Install(services);
+    return true;
+}
+
+void SdlPlatform::Close() {
+    if (mRenderer && Backend::GetRenderer() == mRenderer.get()) Backend::Reset();
+    mAudio.reset();
+    mRenderer.reset();  // its textures go before the SDL renderer
+    mFonts.reset();     // its fonts go before TTF_Quit
+    if (mSdlRenderer) SDL_DestroyRenderer(mSdlRenderer);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    mSdlRenderer = nullptr;
+    mWindow = nullptr;
+    if (mSdlStarted) {
+        if (TTF_WasInit()) TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        mSdlStarted = false;
+    }
+}
+
+std::string SdlPlatform::DriverName() const {
+    std::string name = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none";
+    SDL_RendererInfo info{};
+    if (mSdlRenderer && SDL_GetRendererInfo(mSdlRenderer, &info) == 0) name += std::string("/") + info.name;
+    return name;
+}
+
+Vec2 SdlPlatform::FromWindow(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(mWindow, &ww, &wh);
+    const PixelSize out = mRenderer->OutputSize();
+    const float sx = static_cast<float>(out.width) / std::max(1, ww), sy = static_cast<float>(out.height) / std::max(1, wh);
+    return {x * sx, static_cast<float>(out.height) - y * sy};
+}
+
+void SdlPlatform::PumpEvents() {
+    PointerQueue& queue = PointerQueue::Main();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: mQuit = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    queue.Down(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    queue.Move(FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    queue.Up(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger down is the pointer until it lifts; others are ignored.
+                if (e.type == SDL_FINGERDOWN && mFingerId < 0) mFingerId = static_cast<long long>(e.tfinger.fingerId);
+                if (static_cast<long long>(e.tfinger.fingerId) != mFingerId) break;
+                const PixelSize out = mRenderer->OutputSize();
+                const Vec2 at{e.tfinger.x * out.width, (1 - e.tfinger.y) * out.height};
+                if (e.type == SDL_FINGERDOWN) queue.Down(at);
+                else if (e.type == SDL_FINGERMOTION) queue.Move(at);
+                else {
+                    queue.Up(at);
+                    mFingerId = -1;
+                }
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.Cancel();
+                break;
+            default: break;
+        }
+    }
+}
+
+bool SdlPlatform::Step(Scene& scene) {
+    if (!mRenderer) return false;
+    PumpEvents();
+    const int fps = std::max(1, mOptions.fps);
+    int64_t delta = 0;
+    if (mOptions.fixedStep) {
+        delta = (mFrames + 1) * Clock::kMicrosPerSecond / fps - mFrames * Clock::kMicrosPerSecond / fps;
+    } else {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = static_cast<int64_t>((now - mLastCounter) * 1'000'000 / SDL_GetPerformanceFrequency());
+        delta = std::clamp<int64_t>(delta, 0, 250'000);  // a stall (dragged window) is not a leap in game time
+        mLastCounter = now;
+    }
+    ++mFrames;
+    mRenderer->Clear(clearColor);
+    scene.Frame(delta);
+    if (!mScreenshotFile.empty()) {
+        const bool ok = mRenderer->SavePng(mScreenshotFile);
+        if (!ok) Log::Error("screenshot " + mScreenshotFile + " not written: " + SDL_GetError());
+        mScreenshotFile.clear();
+        if (auto done = std::move(mScreenshotDone)) done(ok);
+    }
+    mRenderer->Present();
+    if (!mVsync && !mOptions.fixedStep) {
+        // Without vsync the loop waits out the rest of the frame.
+        const Uint64 spent = (SDL_GetPerformanceCounter() - mLastCounter) * 1000 / SDL_GetPerformanceFrequency();
+        const Uint64 frameMs = 1000 / static_cast<Uint64>(fps);
+        if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
+    }
+    return !mQuit;
+}
+
+void SdlPlatform::RequestScreenshot(std::string file, std::function<void(bool ok)> done) {
+    mScreenshotFile = std::move(file);
+    mScreenshotDone = std::move(done);
+    if (mScreenshotFile.empty() && mScreenshotDone) std::move(mScreenshotDone)(false);
+}

@@ -1,0 +1,118 @@
+// Texture bookkeeping, geometry batches and the PNG read-back.
+// Texture ids index one table shared by sprite and text textures.
+#include "platform/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/backend/sdl/SdlFonts.h"
+
+namespace {
+// Text textures not drawn for this many frames are freed.
+constexpr long long kTextFrames = 180;
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture* t : mTextures)
+        if (t) SDL_DestroyTexture(t);
+}
+
+TextureId SdlRenderer::Keep(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!mFreeIds.empty()) {
+        const TextureId id = mFreeIds.back();
+        mFreeIds.pop_back();
+        mTextures[id - 1] = texture;
+        return id;
+    }
+    mTextures.push_back(texture);
+    return static_cast<TextureId>(mTextures.size());
+}
+
+void SdlRenderer::Free(TextureId id) {
+    if (id < 1 || id > static_cast<TextureId>(mTextures.size()) || !mTextures[id - 1]) return;
+    SDL_DestroyTexture(mTextures[id - 1]);
+    mTextures[id - 1] = nullptr;
+    mFreeIds.push_back(id);
+}
+
+PixelSize SdlRenderer::OutputSize() const {
+    PixelSize s;
+    SDL_GetRendererOutputSize(mRenderer, &s.width, &s.height);
+    return s;
+}
+
+TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
+    if (auto it = mFiles.find(file); it != mFiles.end()) return it->second;
+    TextureInfo info;
+    if (SDL_Texture* t = IMG_LoadTexture(mRenderer, file.c_str())) {
+        SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
+        info.id = Keep(t);
+    }
+    mFiles.emplace(file, info);
+    return info;
+}
+
+TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {
+    auto key = std::make_tuple(std::string(utf8), pixelSize, bold);
+    if (auto it = mText.find(key); it != mText.end()) {
+        it->second.lastFrame = mFrame;
+        return it->second.info;
+    }
+    TextureInfo info;
+    if (SDL_Surface* s = mFonts ? mFonts->Render(utf8, pixelSize, bold) : nullptr) {
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, s)) {
+            info = {Keep(t), s->w, s->h};
+        }
+        SDL_FreeSurface(s);
+    }
+    mText.emplace(std::move(key), TextEntry{info, mFrame});
+    return info;
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    std::vector<SDL_Vertex> vertices;
+    for (const DrawBatch& batch : list.Batches()) {
+        vertices.clear();
+        vertices.reserve(batch.vertices.size());
+        for (const DrawVertex& v : batch.vertices)
+            vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+        SDL_Texture* texture = nullptr;
+        if (batch.texture > 0 && batch.texture <= static_cast<TextureId>(mTextures.size()))
+            texture = mTextures[batch.texture - 1];
+        if (batch.texture != 0 && !texture) continue;
+        SDL_RenderGeometry(mRenderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
+    }
+    DropUnusedText();
+    ++mFrame;
+}
+
+void SdlRenderer::DropUnusedText() {
+    for (auto it = mText.begin(); it != mText.end();) {
+        if (mFrame - it->second.lastFrame > kTextFrames) {
+            Free(it->second.info.id);
+            it = mText.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(mRenderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(mRenderer);
+}
+
+bool SdlRenderer::SavePng(const std::string& file) {
+    const PixelSize size = OutputSize();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 24, SDL_PIXELFORMAT_RGB24);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(mRenderer); }

@@ -1,0 +1,51 @@
+// The desktop renderer on an SDL_Renderer: PNG textures through SDL2_image
+// (kept for the renderer's life), text textures through SdlFonts (dropped when
+// unused for a few seconds of frames), draw-list batches through
+// SDL_RenderGeometry, and the frame read back to a PNG before it is shown.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/backend/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class SdlFonts;
+
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : mRenderer(renderer), mFonts(fonts) {}
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+    ~SdlRenderer() override;
+
+    PixelSize OutputSize() const override;
+    TextureInfo LoadTexture(const std::string& file) override;
+    TextureInfo TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
+    void Draw(const DrawList& list) override;
+
+    void Clear(Color color);
+    // Writes what has been drawn since Clear; call before Present.
+    bool SavePng(const std::string& file);
+    void Present();
+
+private:
+    TextureId Keep(SDL_Texture* texture);
+    void Free(TextureId id);
+    void DropUnusedText();
+
+    struct TextEntry {
+        TextureInfo info;
+        long long lastFrame = 0;
+    };
+    SDL_Renderer* mRenderer;
+    SdlFonts* mFonts;
+    std::vector<SDL_Texture*> mTextures;  // by id - 1; null when free
+    std::vector<TextureId> mFreeIds;
+    std::map<std::string, TextureInfo> mFiles;
+    std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
+    long long mFrame = 0;
+};

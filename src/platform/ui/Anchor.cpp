@@ -1,0 +1,25 @@
+// Anchor placement, one axis at a time.
+// Leans on LocalRect for the parent's rect around its pivot.
+#include "platform/ui/Anchor.h"
+
+#include <algorithm>
+
+#include "platform/core/Node.h"
+#include "platform/ui/RectGeometry.h"
+
+void Anchor::Apply() {
+    Node* node = GetNode();
+    Node* parent = node ? node->Parent() : nullptr;
+    if (!parent) return;
+    const LocalRect p = LocalRect::Of(*parent);
+    auto axis = [&](bool stretch, float min, float length, float at, float off, float pivot, float& size, float& pos) {
+        if (stretch) {
+            size = std::max(0.0f, length - 2 * inset);
+            pos = min + inset + pivot * size;
+        } else {
+            pos = min + at * length + off;
+        }
+    };
+    axis(stretchWidth, p.xMin, p.Width(), point.x, offset.x, node->pivot.x, node->size.x, node->localPosition.x);
+    axis(stretchHeight, p.yMin, p.Height(), point.y, offset.y, node->pivot.y, node->size.y, node->localPosition.y);
+}

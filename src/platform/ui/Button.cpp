@@ -1,0 +1,13 @@
+// The state tint shared by buttons and toggles.
+// The tint goes on the target graphic, never on its own colour.
+#include "platform/ui/Button.h"
+
+#include "platform/core/Node.h"
+#include "platform/ui/Graphic.h"
+
+void Button::RefreshVisual() {
+    Graphic* g = targetGraphic ? targetGraphic : GetNode()->GetComponent<Graphic>();
+    if (!g) return;
+    const PointerState s = State();
+    g->tint = s == PointerState::Disabled ? disabledTint : s == PointerState::Pressed ? pressedTint : normalTint;
+}

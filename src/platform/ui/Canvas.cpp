@@ -1,0 +1,129 @@
+// Canvas scaling, the frame stages, hit testing and the drawing walk.
+// Tree walks skip inactive nodes; the router and contacts live in their own files.
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/backend/Backend.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Graphic.h"
+
+namespace {
+template <class Fn>
+void VisitActive(Node& node, const Fn& fn) {
+    if (!node.ActiveSelf()) return;
+    fn(node);
+    for (size_t i = 0; i < node.Children().size(); ++i) VisitActive(*node.Children()[i], fn);
+}
+}  // namespace
+
+float Canvas::ScaleFactor() const {
+    const PixelSize s = Backend::ScreenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0) return 1;
+    return std::min(s.width / referenceResolution.x, s.height / referenceResolution.y);
+}
+
+Vec2 Canvas::Size() const {
+    const PixelSize s = Backend::ScreenSize();
+    const float k = ScaleFactor();
+    return {s.width / k, s.height / k};
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
+    const PixelSize s = Backend::ScreenSize();
+    const float k = ScaleFactor();
+    return {(screen.x - s.width * 0.5f) / k, (screen.y - s.height * 0.5f) / k};
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+    const PixelSize s = Backend::ScreenSize();
+    const float k = ScaleFactor();
+    return {s.width * 0.5f + world.x * k, s.height * 0.5f + world.y * k};
+}
+
+std::vector<RaycastHit> Canvas::Raycast(Vec2 screen) const {
+    std::vector<RaycastHit> hits;
+    Node* root = GetNode();
+    if (!root || !root->ActiveInHierarchy()) return hits;
+    const Vec2 world = ScreenToWorld(screen);
+    VisitActive(*root, [&](Node& node) {
+        for (const auto& c : node.Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled && g->raycastTarget && g->Contains(world))
+                hits.push_back({&node, g});
+    });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+void Canvas::ApplyLayout() {
+    Node* root = GetNode();
+    if (!root) return;
+    root->localPosition = {};
+    root->localScale = Vec3::One();
+    root->localRotation = 0;
+    root->size = Size();
+    VisitActive(*root, [](Node& node) {
+        for (const auto& c : node.Components())
+            if (auto* a = dynamic_cast<Anchor*>(c.get()); a && a->enabled) a->Apply();
+    });
+}
+
+void Canvas::BuildDrawList(DrawList& out) {
+    Renderer* renderer = Backend::GetRenderer();
+    Node* root = GetNode();
+    if (!renderer || !root || !root->ActiveInHierarchy()) return;
+    DrawContext context{out, *renderer, ScaleFactor(), Backend::ScreenSize()};
+    VisitActive(*root, [&](Node& node) {
+        // Widgets show their state first, so a tint set this frame is drawn this frame.
+        for (const auto& c : node.Components())
+            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->enabled) t->RefreshVisual();
+        for (const auto& c : node.Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(context);
+    });
+}
+
+Canvas* Canvas::Of(const Node* node) {
+    for (const Node* n = node; n; n = n->Parent())
+        if (auto* c = n->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+void Canvas::Render() {
+    Renderer* renderer = Backend::GetRenderer();
+    if (!renderer) return;
+    ApplyLayout();
+    mDrawList.Clear();
+    BuildDrawList(mDrawList);
+    renderer->Draw(mDrawList);
+}
+
+void Canvas::OnEnable() {
+    Scene* scene = GetScene();
+    if (!scene || !mStages.empty()) return;
+    mStages.push_back(scene->AddStage(FrameStage::Input, [this] {
+        ApplyLayout();
+        // A handler may destroy the canvas itself; the remaining events are then dropped.
+        const auto life = Life();
+        for (const PointerEvent& e : PointerQueue::Main().Take()) {
+            if (life.expired() || !IsActiveAndEnabled()) return;
+            mRouter.Handle(*this, e);
+        }
+    }));
+    mStages.push_back(scene->AddStage(FrameStage::Contacts, [this] { mContacts.Step(*GetNode()); }));
+    mStages.push_back(scene->AddStage(FrameStage::Render, [this] { Render(); }));
+}
+
+void Canvas::OnDisable() {
+    mRouter.Cancel(*this);
+    RemoveStages();
+}
+
+void Canvas::OnDestroy() { RemoveStages(); }
+
+void Canvas::RemoveStages() {
+    if (Scene* scene = GetScene())
+        for (int id : mStages) scene->RemoveStage(id);
+    mStages.clear();
+}

@@ -1,0 +1,71 @@
+// Clip lookup and frame stepping in whole microseconds of game time.
+// The frames are shown through the Image on the same node.
+#include "platform/ui/SpriteAnimator.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Image.h"
+
+SpriteAnimator::Clip SpriteAnimator::Numbered(std::string name, const std::string& basePath, int frameCount,
+                                              float framesPerSecond, bool loop) {
+    Clip clip{std::move(name), {}, framesPerSecond, loop};
+    for (int i = 0; i < frameCount; ++i) clip.frames.push_back(basePath + "_" + clip.name + "_" + std::to_string(i));
+    return clip;
+}
+
+void SpriteAnimator::AddClip(Clip clip) {
+    for (Clip& c : mClips)
+        if (c.name == clip.name) {
+            c = std::move(clip);
+            return;
+        }
+    mClips.push_back(std::move(clip));
+}
+
+const SpriteAnimator::Clip* SpriteAnimator::Find(const std::string& name) const {
+    for (const Clip& c : mClips)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+bool SpriteAnimator::HasClip(const std::string& name) const { return Find(name) != nullptr; }
+
+void SpriteAnimator::Play(const std::string& name) {
+    const Clip* clip = Find(name);
+    if (!clip || clip->frames.empty()) {
+        Log::Warning("SpriteAnimator: no clip named " + name);
+        return;
+    }
+    mCurrent = name;
+    mPlaying = true;
+    mElapsedMicros = 0;
+    mFrame = 0;
+    Show();
+}
+
+void SpriteAnimator::Stop() { mPlaying = false; }
+
+void SpriteAnimator::Update() {
+    if (!mPlaying) return;
+    const Clip* clip = Find(mCurrent);
+    if (!clip || clip->frames.empty() || clip->framesPerSecond <= 0) return;
+    mElapsedMicros += Clock::Main().DeltaMicros();
+    const auto n = static_cast<int64_t>(clip->frames.size());
+    const auto step = static_cast<int64_t>(static_cast<double>(mElapsedMicros) * clip->framesPerSecond / Clock::kMicrosPerSecond);
+    if (clip->loop) {
+        mFrame = static_cast<int>(step % n);
+    } else {
+        mFrame = static_cast<int>(std::min(step, n - 1));
+        if (step >= n) mPlaying = false;
+    }
+    Show();
+}
+
+void SpriteAnimator::Show() {
+    const Clip* clip = Find(mCurrent);
+    Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr;
+    if (clip && image && mFrame < static_cast<int>(clip->frames.size())) image->sprite = clip->frames[mFrame];
+}

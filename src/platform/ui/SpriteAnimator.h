@@ -1,0 +1,46 @@
+// Plays named sprite clips on the Image of its node: each clip is a list of
+// sprite paths shown one after another at framesPerSecond, in game time,
+// looping or stopping on the last frame. Numbered("Walk", "Textures/Animal/Dog",
+// 4, 8) makes the clip of frames "Textures/Animal/Dog_Walk_0" to "..._3".
+// Playing a clip it does not have logs one line and changes nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+class SpriteAnimator : public Component {
+public:
+    struct Clip {
+        std::string name;
+        std::vector<std::string> frames;
+        float framesPerSecond = 8;
+        bool loop = true;
+    };
+    static Clip Numbered(std::string name, const std::string& basePath, int frameCount, float framesPerSecond,
+                         bool loop = true);
+
+    void AddClip(Clip clip);
+    bool HasClip(const std::string& name) const;
+    // Starts the clip from its first frame, shown at once.
+    void Play(const std::string& name);
+    void Stop();
+    bool IsPlaying() const { return mPlaying; }
+    // The clip playing or last played; empty before any.
+    const std::string& CurrentClip() const { return mCurrent; }
+    int CurrentFrame() const { return mFrame; }
+
+    void Update() override;
+
+private:
+    const Clip* Find(const std::string& name) const;
+    void Show();
+
+    std::vector<Clip> mClips;
+    std::string mCurrent;
+    bool mPlaying = false;
+    int64_t mElapsedMicros = 0;
+    int mFrame = 0;
+};

@@ -1,0 +1,141 @@
+// Units (a word, one CJK character, a space or a line break, with the
+// punctuation glued to them), greedy line filling, then runs per colour.
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+
+#include "platform/backend/FixedTextMetrics.h"
+#include "platform/backend/Utf8.h"
+#include "platform/core/RichText.h"
+
+namespace {
+struct Glyph {
+    std::string_view utf8;  // into the run texts, which outlive the layout
+    char32_t cp;
+    Color color;
+};
+
+struct Unit {
+    size_t begin, end;  // glyph range
+    bool space = false, newline = false;
+    float width = 0;
+};
+
+bool IsSpace(char32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000; }
+bool Contains(std::u32string_view set, char32_t cp) { return set.find(cp) != std::u32string_view::npos; }
+
+// Width of glyphs [begin, end), measured one colour at a time.
+float Measure(const std::vector<Glyph>& g, size_t begin, size_t end, const TextLayout::Options& o, TextMeasure& m) {
+    float w = 0;
+    std::string part;
+    for (size_t i = begin; i < end; ++i) {
+        part.append(g[i].utf8);
+        if (i + 1 == end || !(g[i + 1].color == g[i].color)) {
+            w += m.Width(part, o.fontSize, o.bold);
+            part.clear();
+        }
+    }
+    return w;
+}
+
+std::vector<Unit> MakeUnits(const std::vector<Glyph>& g) {
+    std::vector<Unit> units;
+    const size_t n = g.size();
+    size_t i = 0;
+    auto plain = [&](size_t k) { return !IsSpace(g[k].cp) && g[k].cp != '\n'; };
+    while (i < n) {
+        if (g[i].cp == '\n' || IsSpace(g[i].cp)) {
+            units.push_back({i, i + 1, g[i].cp != '\n', g[i].cp == '\n'});
+            ++i;
+            continue;
+        }
+        const size_t begin = i;
+        do {
+            if (FixedTextMetrics::IsWide(g[i].cp))
+                ++i;
+            else
+                while (i < n && plain(i) && !FixedTextMetrics::IsWide(g[i].cp)) ++i;
+            while (i < n && TextLayout::MayNotStartLine(g[i].cp)) ++i;
+        } while (i < n && plain(i) && TextLayout::MayNotEndLine(g[i - 1].cp));
+        units.push_back({begin, i});
+    }
+    return units;
+}
+}  // namespace
+
+bool TextLayout::MayNotStartLine(char32_t cp) {
+    return Contains(U"，。、！？；：）」』】》〉〕〗〙〛”’…‥·～﹐﹑﹒﹔﹕﹖﹗）］｝！％，．：；？,.!?;:)]}%", cp);
+}
+
+bool TextLayout::MayNotEndLine(char32_t cp) { return Contains(U"（「『【《〈〔〖〘〚“‘＜［｛([{", cp); }
+
+TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMeasure& m) {
+    const RichColor base = o.color.ToRich();
+    const std::vector<RichRun> runs =
+        o.rich ? RichText::Parse(text, base) : std::vector<RichRun>{{std::string(text), base}};
+    std::vector<Glyph> glyphs;
+    for (const RichRun& run : runs)
+        for (size_t i = 0; i < run.text.size();) {
+            const size_t at = i;
+            const char32_t cp = Utf8::Next(run.text, i);
+            glyphs.push_back({std::string_view(run.text).substr(at, i - at), cp, Color::From(run.color)});
+        }
+
+    std::vector<Unit> units;
+    for (Unit u : MakeUnits(glyphs)) {
+        u.width = u.newline ? 0 : Measure(glyphs, u.begin, u.end, o, m);
+        if (o.maxWidth > 0 && u.width > o.maxWidth && u.end - u.begin > 1 && !u.space) {
+            for (size_t k = u.begin; k < u.end; ++k) units.push_back({k, k + 1, false, false, Measure(glyphs, k, k + 1, o, m)});
+            continue;
+        }
+        units.push_back(u);
+    }
+
+    // Greedy filling; `pending` holds the spaces since the last word.
+    std::vector<std::vector<const Unit*>> lines(1);
+    std::vector<const Unit*> pending;
+    float x = 0;
+    for (const Unit& u : units) {
+        if (u.newline) {
+            lines.emplace_back();
+            pending.clear();
+            x = 0;
+        } else if (u.space) {
+            pending.push_back(&u);
+        } else {
+            float spaces = 0;
+            for (const Unit* s : pending) spaces += s->width;
+            if (o.maxWidth > 0 && !lines.back().empty() && x + spaces + u.width > o.maxWidth + 0.01f) {
+                lines.push_back({&u});
+                x = u.width;
+            } else {
+                lines.back().insert(lines.back().end(), pending.begin(), pending.end());
+                lines.back().push_back(&u);
+                x += spaces + u.width;
+            }
+            pending.clear();
+        }
+    }
+
+    TextLayoutResult result;
+    result.lineHeight = m.LineHeight(o.fontSize, o.bold) * o.lineSpacing;
+    if (glyphs.empty()) return result;
+    for (const auto& lineUnits : lines) {
+        TextLine line;
+        for (const Unit* u : lineUnits)
+            for (size_t k = u->begin; k < u->end; ++k) {
+                if (line.runs.empty() || !(line.runs.back().color == glyphs[k].color))
+                    line.runs.push_back({"", glyphs[k].color});
+                line.runs.back().text.append(glyphs[k].utf8);
+            }
+        for (TextRun& run : line.runs) {
+            run.x = line.width;
+            run.width = m.Width(run.text, o.fontSize, o.bold);
+            line.width += run.width;
+        }
+        result.width = std::max(result.width, line.width);
+        result.lines.push_back(std::move(line));
+    }
+    result.height = result.lineHeight * static_cast<float>(result.lines.size());
+    return result;
+}

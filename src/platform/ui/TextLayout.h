@@ -1,0 +1,49 @@
+// Lays rich text out in lines of coloured runs, measured with the installed text
+// measure; positions are in font units from the line's left edge.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/Color.h"
+#include "platform/backend/TextMeasure.h"
+
+// Lines break at "\n", and when wrapping at spaces between words and between any
+// two CJK characters; closing punctuation (，。！？）」 and the like) never starts
+// a line and opening punctuation (（「《 …) never ends one, and a word wider than
+// the line breaks between its characters. Spaces at a wrap are dropped.
+struct TextRun {
+    std::string text;
+    Color color;
+    float x = 0;
+    float width = 0;
+};
+
+struct TextLine {
+    std::vector<TextRun> runs;
+    float width = 0;
+};
+
+struct TextLayoutResult {
+    std::vector<TextLine> lines;
+    float lineHeight = 0;
+    float width = 0;   // of the widest line
+    float height = 0;  // lines times line height
+};
+
+class TextLayout {
+public:
+    struct Options {
+        float fontSize = 48;
+        bool bold = false;
+        bool rich = true;  // colour tags are read; off: shown as written
+        Color color;
+        float maxWidth = 0;  // 0: no wrapping
+        float lineSpacing = 1;
+    };
+
+    static TextLayoutResult Run(std::string_view text, const Options& options, TextMeasure& measure);
+    static bool MayNotStartLine(char32_t cp);
+    static bool MayNotEndLine(char32_t cp);
+};

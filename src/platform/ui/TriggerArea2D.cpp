@@ -1,0 +1,45 @@
+// World shapes and the three overlap tests (box-box, circle-circle, box-circle).
+// Boxes stay axis aligned in world space; rotation is not applied.
+#include "platform/ui/TriggerArea2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Node.h"
+#include "platform/ui/RectGeometry.h"
+
+TriggerArea2D::WorldShape TriggerArea2D::World() const {
+    const Node& node = *GetNode();
+    const LocalRect rect = LocalRect::Of(node);
+    const Vec2 c = rect.Center() + offset;
+    const Vec3 centre = node.LocalToWorld({c.x, c.y, 0});
+    const Vec3 s = node.LossyScale();
+    const float sx = std::fabs(s.x), sy = std::fabs(s.y);
+    const Vec2 box = (size.x != 0 || size.y != 0) ? size : node.size;
+    const float r = radius > 0 ? radius : 0.5f * std::min(node.size.x, node.size.y);
+    return {{centre.x, centre.y}, {0.5f * box.x * sx, 0.5f * box.y * sy}, r * std::max(sx, sy)};
+}
+
+bool TriggerArea2D::Meets(const TriggerArea2D& other) const {
+    auto bit = [](int l) { return l >= 0 && l < 32 ? (1u << l) : 0u; };
+    return (mask & bit(other.layer)) != 0 && (other.mask & bit(layer)) != 0;
+}
+
+bool TriggerArea2D::Overlaps(const TriggerArea2D& other) const {
+    const WorldShape a = World(), b = other.World();
+    const bool aBox = shape == TriggerShape::Box, bBox = other.shape == TriggerShape::Box;
+    if (aBox && bBox)
+        return std::fabs(a.centre.x - b.centre.x) < a.half.x + b.half.x &&
+               std::fabs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
+    if (!aBox && !bBox) {
+        const Vec2 d = a.centre - b.centre;
+        const float r = a.radius + b.radius;
+        return d.x * d.x + d.y * d.y < r * r;
+    }
+    const WorldShape& box = aBox ? a : b;
+    const WorldShape& circle = aBox ? b : a;
+    const float nx = std::clamp(circle.centre.x, box.centre.x - box.half.x, box.centre.x + box.half.x);
+    const float ny = std::clamp(circle.centre.y, box.centre.y - box.half.y, box.centre.y + box.half.y);
+    const float dx = circle.centre.x - nx, dy = circle.centre.y - ny;
+    return box.half.x > 0 && box.half.y > 0 && dx * dx + dy * dy < circle.radius * circle.radius;
+}

@@ -1,0 +1,63 @@
+// Pair search over all areas (the play field holds a few dozen at most) and
+// the enter and exit calls.
+#include "platform/ui/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "platform/core/Node.h"
+#include "platform/ui/TriggerArea2D.h"
+
+namespace {
+void Collect(Node& node, std::vector<TriggerArea2D*>& out) {
+    if (!node.ActiveSelf()) return;
+    for (const auto& c : node.Components())
+        if (auto* a = dynamic_cast<TriggerArea2D*>(c.get()); a && a->enabled) out.push_back(a);
+    for (const auto& child : node.Children()) Collect(*child, out);
+}
+
+// Calls every enabled handler on `self`'s node while both areas live.
+template <class Call>
+void Notify(TriggerArea2D* self, const std::weak_ptr<const void>& selfLife, const std::weak_ptr<const void>& otherLife,
+            Call call) {
+    if (selfLife.expired() || otherLife.expired()) return;
+    std::vector<std::pair<TriggerHandler*, std::weak_ptr<const void>>> handlers;
+    for (const auto& c : self->GetNode()->Components())
+        if (auto* h = dynamic_cast<TriggerHandler*>(c.get()); h && c->enabled) handlers.emplace_back(h, c->Life());
+    for (auto& [handler, life] : handlers) {
+        if (selfLife.expired() || otherLife.expired()) return;
+        if (!life.expired()) call(handler);
+    }
+}
+
+template <class Call>
+void NotifyBoth(TriggerArea2D* a, TriggerArea2D* b, Call call) {
+    const auto lifeA = a->Life(), lifeB = b->Life();
+    Notify(a, lifeA, lifeB, [&](TriggerHandler* h) { call(h, b); });
+    Notify(b, lifeB, lifeA, [&](TriggerHandler* h) { call(h, a); });
+}
+}  // namespace
+
+void TriggerContacts::Step(Node& root) {
+    std::erase_if(mContacts, [](const Contact& c) { return !c.Alive(); });
+    std::vector<TriggerArea2D*> areas;
+    Collect(root, areas);
+
+    std::vector<Contact> now;
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (size_t j = i + 1; j < areas.size(); ++j)
+            if (areas[i]->Meets(*areas[j]) && areas[i]->Overlaps(*areas[j]))
+                now.push_back({areas[i], areas[j], areas[i]->Life(), areas[j]->Life()});
+
+    auto holds = [](const std::vector<Contact>& list, const Contact& c) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Contact& x) { return x.Is(c.a, c.b) || x.Is(c.b, c.a); });
+    };
+    const std::vector<Contact> before = std::move(mContacts);
+    mContacts = now;
+    for (const Contact& c : now)
+        if (!holds(before, c) && c.Alive())
+            NotifyBoth(c.a, c.b, [](TriggerHandler* h, TriggerArea2D* other) { h->OnTriggerEnter2D(other); });
+    for (const Contact& c : before)
+        if (!holds(now, c) && c.Alive())
+            NotifyBoth(c.a, c.b, [](TriggerHandler* h, TriggerArea2D* other) { h->OnTriggerExit2D(other); });
+}

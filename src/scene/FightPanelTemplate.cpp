@@ -1,0 +1,84 @@
+// The play screen template, "Prefabs/UI/Panels/FightPanel", laid out for a
+// phone held upright: the score header sits above it at the top, then the
+// level label and the help line, then the map down to the bottom edge.
+#include "scene/FightPanelTemplate.h"
+
+#include <memory>
+
+#include "field/MapView.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Anchor.h"
+#include "scene/FieldViewTemplates.h"
+#include "scene/Templates.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "screens/FightPanel.h"
+#include "screens/StartCountDownView.h"
+#include "ui/UIManager.h"
+
+namespace {
+const Color kTopBand = Color::Hex("#fff3d6ff");  // warm paper behind the labels: ink and orange both read
+constexpr float kMapBottomMargin = 60;
+constexpr float kMapHalfHeight = 650;
+constexpr float kLevelFromTop = 250;
+constexpr float kHelpFromTop = 385;
+constexpr float kCountDownSize = 240;
+
+Anchor* PinTop(Node* node, float fromTop) {
+    auto* anchor = node->AddComponent<Anchor>();
+    anchor->point = {0.5f, 1.0f};
+    anchor->offset = {0, -fromTop};
+    return anchor;
+}
+
+Anchor* PinToMapCentre(Node* node) {
+    auto* anchor = node->AddComponent<Anchor>();
+    anchor->point = {0.5f, 0.0f};
+    anchor->offset = {0, kMapBottomMargin + kMapHalfHeight};
+    return anchor;
+}
+
+std::unique_ptr<Node> BuildFightPanel() {
+    auto root = std::make_unique<Node>("FightPanel");
+    BuildFightPanelLayout(root.get(), root->AddComponent<FightPanel>());
+    return root;
+}
+}  // namespace
+
+void BuildFightPanelLayout(Node* root, FightPanel* panel) {
+    root->size = {1080, 1920};
+    auto* stretch = root->AddComponent<Anchor>();
+    stretch->stretchWidth = true;
+    stretch->stretchHeight = true;
+    auto* paper = root->AddComponent<Image>();
+    paper->color = kTopBand;
+    paper->raycastTarget = false;
+
+    MapView* map = BuildMapView(root);
+    PinToMapCentre(map->GetNode());
+
+    Text* level = Widgets::Label(root, "LevelText", "Level 1", Theme::kHeadingSize, Theme::kInk, {900, 100});
+    level->bold = true;
+    PinTop(level->GetNode(), kLevelFromTop);
+
+    Text* help = Widgets::Label(root, "HelpDescText", "", Theme::kBodySize, Theme::kInk, {1000, 160});
+    help->minFontSize = Theme::kSmallSize * 0.8f;
+    PinTop(help->GetNode(), kHelpFromTop);
+
+    // The play screen never starts it: it stays empty unless a screen counts with it.
+    Text* countDown = Widgets::Label(root, "StartCountDownView", "", kCountDownSize, Theme::kWhite, {420, 320});
+    countDown->bold = true;
+    PinToMapCentre(countDown->GetNode());
+    auto* countDownView = countDown->GetNode()->AddComponent<StartCountDownView>();
+    countDownView->_CountDownText = countDown;
+
+    panel->_MapView = map;
+    panel->_LevelText = level;
+    panel->_StartCountDownView = countDownView;
+    panel->_HelpDescText = help;
+}
+
+void RegisterFightPanelTemplate() {
+    RegisterFieldViewTemplates();
+    Resources::Register(std::string(EasyUIManager::UIManager::kPanelPrefix) + FightPanel::PanelName(), BuildFightPanel);
+}

@@ -1,0 +1,38 @@
+// Wiring of the scene objects that live as long as the game.
+#include "scene/MainScene.h"
+
+#include "engine/GameEngine.h"
+#include "flow/GameManager.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "scene/HeadViewBuilder.h"
+#include "scene/Templates.h"
+#include "scene/Widgets.h"
+#include "screens/SoundManager.h"
+#include "ui/UIManager.h"
+
+MainScene MainScene::Build(Scene& scene, const GameContent& content) {
+    RegisterAllTemplates();
+    MainScene s;
+    Node* canvasNode = scene.Root().AddChild("Canvas");
+    canvasNode->size = {1080, 1920};
+    s.canvas = canvasNode->AddComponent<Canvas>();
+
+    Node* uiNode = Widgets::Fill(canvasNode, "UIManager");
+    s.ui = uiNode->AddComponent<EasyUIManager::UIManager>();
+    s.head = BuildHeadView(canvasNode);
+
+    s.engine = scene.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
+    s.engine->_LevelListDataList = content.LevelLists;
+
+    s.sound = scene.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
+
+    // The manager comes last, so that everything it reaches exists when it starts.
+    s.manager = scene.Root().AddChild("GameManager")->AddComponent<GameManager>();
+    s.manager->_UIMgr = s.ui;
+    s.manager->_GameEngine = s.engine;
+    s.manager->_HeadView = s.head;
+    s.manager->_PassedLevelDescData = content.PassedLevelDesc;
+    s.engine->SetHost(s.manager);
+    return s;
+}

@@ -1,0 +1,29 @@
+// The main scene: a canvas over the whole screen with, from back to front, the
+// panel stack's node "UIManager" and the score header; beside them the play
+// engine, the game manager and the sound manager, wired together and given the
+// loaded content. Building it also registers every screen template.
+#pragma once
+
+#include "config/GameContent.h"
+
+class Canvas;
+class GameEngine;
+class GameManager;
+class HeadView;
+class Scene;
+class SoundManager;
+namespace EasyUIManager {
+class UIManager;
+}
+
+struct MainScene {
+    Canvas* canvas = nullptr;
+    EasyUIManager::UIManager* ui = nullptr;
+    GameEngine* engine = nullptr;
+    GameManager* manager = nullptr;
+    SoundManager* sound = nullptr;
+    HeadView* head = nullptr;
+
+    // Builds the scene under `scene`'s root; the manager starts on the first frame.
+    static MainScene Build(Scene& scene, const GameContent& content);
+};

@@ -1,0 +1,123 @@
+// The menu's template: a sky with the turning sun, the drifting cloud and the
+// title at the top, the meadow below; the best score, the start-level switches
+// (two a row) and the big start button in the middle; the settings button in a
+// top corner and the tuning button in a bottom one.
+#include <fmt/format.h>
+
+#include "platform/core/Resources.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "scene/Templates.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "screens/ClickedSound.h"
+#include "screens/MenuBackGroundView.h"
+#include "screens/MenuPanel.h"
+#include "screens/StartFromToggle.h"
+#include "screens/StartFromToggleGroupView.h"
+
+namespace {
+const Color kTitle = Color::Hex("#f07800ff");
+
+// Keeps `node` at a point of its parent's rect (its pivot on that point).
+void Pin(Node* node, Vec2 point, Vec2 offset = {}) {
+    node->pivot = point;
+    auto* anchor = node->AddComponent<Anchor>();
+    anchor->point = point;
+    anchor->offset = offset;
+}
+
+void WithSound(Button* button) { button->GetNode()->AddComponent<ClickedSound>(); }
+
+// One start-level switch: a card with the on/off picture and the band's name.
+std::unique_ptr<Node> BuildStartFromToggle(int index) {
+    constexpr Vec2 kSize{480, 130};
+    auto root = std::make_unique<Node>(fmt::format("StartFromToggle_{0}", index));
+    root->size = kSize;
+    root->localPosition = {index % 2 == 0 ? -250.0f : 250.0f, 150.0f - 150.0f * static_cast<float>(index / 2), 0};
+    auto* card = root->AddComponent<Image>();
+    card->sprite = "Textures/UI/Panel";
+    card->type = ImageType::Sliced;
+    card->border = {40, 40, 40, 40};
+    auto* toggle = root->AddComponent<Toggle>();
+    toggle->targetGraphic = card;
+    toggle->graphic = Widgets::Picture(root.get(), "On", "Textures/UI/Toggle_On", {120, 70}, {-165, 0, 0})->GetNode();
+    toggle->offGraphic =
+        Widgets::Picture(root.get(), "Off", "Textures/UI/Toggle_Off", {120, 70}, {-165, 0, 0})->GetNode();
+    Text* label = Widgets::Label(root.get(), "LevelText", "", Theme::kSmallSize, Theme::kInk, {320, 100}, {55, 0, 0},
+                                 TextAlign::MiddleLeft);
+    label->wrap = false;
+    root->AddComponent<ClickedSound>();
+    auto* view = root->AddComponent<StartFromToggle>();
+    view->_LevelText = label;
+    view->_Toggle = toggle;
+    return root;
+}
+
+void BuildSky(Node* root) {
+    Node* band = Widgets::Rect(root, "Background", {1080, 640});
+    Pin(band, {0.5f, 1});
+    auto* view = band->AddComponent<MenuBackGroundView>();
+    Image* sun = Widgets::Picture(band, "Sun", "Textures/UI/Sun", {280, 280}, {-330, -220, 0});
+    Image* cloud = Widgets::Picture(band, "Cloud", "Textures/UI/Cloud", {360, 200}, {0, -330, 0});
+    view->_Sun = sun->GetNode();
+    view->_Could = cloud->GetNode();
+    Text* title = Widgets::Label(band, "Title", "记忆大游行", 140, kTitle, {1000, 170}, {0, -480, 0});
+    title->bold = true;
+    Widgets::Label(band, "Subtitle", "看仔细，记清楚！", Theme::kBodySize, Theme::kInk, {900, 80}, {0, -600, 0});
+}
+
+std::unique_ptr<Node> BuildMenuPanel() {
+    auto root = std::make_unique<Node>("MenuPanel");
+    root->size = {1080, 1920};
+    auto* fill = root->AddComponent<Anchor>();
+    fill->stretchWidth = true;
+    fill->stretchHeight = true;
+    auto* panel = root->AddComponent<MenuPanel>();
+
+    // The sky catches every touch, so the screens left below the menu get none.
+    Widgets::Cover(root.get(), "Sky", Theme::kSky);
+    Image* meadow = Widgets::Picture(root.get(), "Meadow", "Textures/Map/Background", {1080, 1000});
+    meadow->preserveAspect = false;
+    Pin(meadow->GetNode(), {0.5f, 0});
+    meadow->GetNode()->GetComponent<Anchor>()->stretchWidth = true;
+    BuildSky(root.get());
+
+    Node* scoreCard = Widgets::Rect(root.get(), "ScoreCard", {700, 150}, {0, 200, 0});
+    auto* cardImage = scoreCard->AddComponent<Image>();
+    cardImage->sprite = "Textures/UI/Panel";
+    cardImage->type = ImageType::Sliced;
+    cardImage->border = {48, 48, 48, 48};
+    cardImage->raycastTarget = false;
+    Widgets::Picture(scoreCard, "Star", "Textures/UI/Star", {110, 110}, {-260, 0, 0});
+    panel->_MaxSorceText = Widgets::Label(scoreCard, "MaxSorceText", "最高分：0", Theme::kHeadingSize, Theme::kInk,
+                                          {480, 110}, {50, 0, 0});
+
+    Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1000, 450}, {0, -120, 0});
+    auto* group = startFrom->AddComponent<ToggleGroup>();
+    auto* groupView = startFrom->AddComponent<StartFromToggleGroupView>();
+    groupView->_ToggleGroup = group;
+    groupView->_StartFromToggle = &BuildStartFromToggle;
+    panel->_StartFromToggleGroupView = groupView;
+
+    Button* start =
+        Widgets::TextButton(root.get(), "StartBtn", "开始游戏", Theme::kButtonGreen, {760, 200}, {0, -520, 0});
+    start->GetNode()->Find("Text")->GetComponent<Text>()->fontSize = 84;
+    start->onClick.Add(panel, &MenuPanel::OnStartBtnCilcked);
+    WithSound(start);
+
+    Button* setting = Widgets::IconButton(root.get(), "SettingBtn", "Textures/UI/Icon_Setting");
+    Pin(setting->GetNode(), {1, 1}, {-40, -40});
+    setting->onClick.Add(panel, &MenuPanel::OnSettingBtnClicked);
+    WithSound(setting);
+
+    Button* gm = Widgets::TextButton(root.get(), "GMBtn", "调参", Theme::kButtonGray, {240, 150});
+    Pin(gm->GetNode(), {0, 0}, {40, 40});
+    gm->onClick.Add(panel, &MenuPanel::OnGMBtnClicked);
+    WithSound(gm);
+    return root;
+}
+}  // namespace
+
+void RegisterMenuPanelTemplate() { Resources::Register("Prefabs/UI/Panels/MenuPanel", &BuildMenuPanel); }

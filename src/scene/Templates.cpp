@@ -1,0 +1,12 @@
+// The list of screen templates of the game.
+#include "scene/Templates.h"
+
+void RegisterAllTemplates() {
+    RegisterMenuPanelTemplate();
+    RegisterFightPanelTemplate();
+    RegisterResultWinPanelTemplate();
+    RegisterResultLosePanelTemplate();
+    RegisterPassedStartLevelPanelTemplate();
+    RegisterStatQuestionAnswerPanelTemplate();
+    RegisterWhoGetFoodQuestionAnswerPanelTemplate();
+}

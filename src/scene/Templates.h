@@ -1,0 +1,13 @@
+// Registers every screen template under "Prefabs/UI/Panels/<PanelName>". Each
+// template's builder lives in its own file, <PanelName>Template.cpp.
+#pragma once
+
+void RegisterAllTemplates();
+
+void RegisterMenuPanelTemplate();
+void RegisterFightPanelTemplate();
+void RegisterResultWinPanelTemplate();
+void RegisterResultLosePanelTemplate();
+void RegisterPassedStartLevelPanelTemplate();
+void RegisterStatQuestionAnswerPanelTemplate();
+void RegisterWhoGetFoodQuestionAnswerPanelTemplate();

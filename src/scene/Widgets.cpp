@@ -1,0 +1,87 @@
+// The widget builders.
+#include "scene/Widgets.h"
+
+#include "platform/ui/Anchor.h"
+#include "scene/Theme.h"
+
+namespace Widgets {
+
+Node* Rect(Node* parent, std::string name, Vec2 size, Vec3 position) {
+    Node* node = parent->AddChild(std::move(name));
+    node->size = size;
+    node->localPosition = position;
+    return node;
+}
+
+Node* Fill(Node* parent, std::string name) {
+    Node* node = parent->AddChild(std::move(name));
+    node->size = parent->size;
+    auto* anchor = node->AddComponent<Anchor>();
+    anchor->stretchWidth = true;
+    anchor->stretchHeight = true;
+    return node;
+}
+
+Text* Label(Node* parent, std::string name, std::string text, float fontSize, Color color, Vec2 size,
+            Vec3 position, TextAlign align) {
+    Node* node = Rect(parent, std::move(name), size, position);
+    auto* label = node->AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->minFontSize = fontSize * 0.6f;
+    label->color = color;
+    label->alignment = align;
+    label->raycastTarget = false;
+    return label;
+}
+
+Image* Picture(Node* parent, std::string name, std::string sprite, Vec2 size, Vec3 position) {
+    Node* node = Rect(parent, std::move(name), size, position);
+    auto* image = node->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+Image* Block(Node* parent, std::string name, Color color, Vec2 size, Vec3 position) {
+    Node* node = Rect(parent, std::move(name), size, position);
+    auto* image = node->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Button* TextButton(Node* parent, std::string name, std::string caption, const char* sprite, Vec2 size,
+                   Vec3 position) {
+    Node* node = Rect(parent, std::move(name), size, position);
+    auto* image = node->AddComponent<Image>();
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    image->border = {Theme::kButtonBorder, Theme::kButtonBorder, Theme::kButtonBorder, Theme::kButtonBorder};
+    auto* button = node->AddComponent<Button>();
+    button->targetGraphic = image;
+    Label(node, "Text", std::move(caption), Theme::kButtonTextSize, Theme::kWhite, {size.x - 40, size.y - 30},
+          {0, 8, 0});
+    return button;
+}
+
+Button* IconButton(Node* parent, std::string name, std::string icon, Vec3 position) {
+    Node* node = Rect(parent, std::move(name), Theme::kRoundButtonSize, position);
+    auto* image = node->AddComponent<Image>();
+    image->sprite = "Textures/UI/Button_Round";
+    auto* button = node->AddComponent<Button>();
+    button->targetGraphic = image;
+    Picture(node, "Icon", std::move(icon), {Theme::kRoundButtonSize.x * 0.6f, Theme::kRoundButtonSize.y * 0.6f});
+    return button;
+}
+
+Image* Cover(Node* parent, std::string name, Color color) {
+    Node* node = Fill(parent, std::move(name));
+    auto* image = node->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = true;
+    return image;
+}
+
+}  // namespace Widgets

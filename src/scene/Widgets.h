@@ -1,0 +1,32 @@
+// Small builders for the pieces every screen template is made of, so that the
+// templates read as layouts: a rect node, a label, a picture, a text button, a
+// full-screen cover. Positions are local to the parent's pivot, y up.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace Widgets {
+
+// An empty node with a rect.
+Node* Rect(Node* parent, std::string name, Vec2 size, Vec3 position = {});
+// A node stretched over its whole parent.
+Node* Fill(Node* parent, std::string name);
+Text* Label(Node* parent, std::string name, std::string text, float fontSize, Color color, Vec2 size,
+            Vec3 position = {}, TextAlign align = TextAlign::MiddleCenter);
+Image* Picture(Node* parent, std::string name, std::string sprite, Vec2 size, Vec3 position = {});
+// A plain rectangle of one colour (no sprite).
+Image* Block(Node* parent, std::string name, Color color, Vec2 size, Vec3 position = {});
+// A button made of a sliced sprite and a centred caption child named "Text".
+Button* TextButton(Node* parent, std::string name, std::string caption, const char* sprite, Vec2 size,
+                   Vec3 position = {});
+// A button showing one icon sprite on a round background.
+Button* IconButton(Node* parent, std::string name, std::string icon, Vec3 position = {});
+// A full-screen colour cover that catches every pointer below it.
+Image* Cover(Node* parent, std::string name, Color color);
+
+}  // namespace Widgets

@@ -1,0 +1,34 @@
+// Subscribes to the widget on its node when it enters the scene. A toggle is a
+// button here too, so it is asked for first: it gets the switch sound only.
+#include "screens/ClickedSound.h"
+
+#include "platform/core/Node.h"
+#include "platform/ui/Toggle.h"
+#include "screens/SoundManager.h"
+
+void ClickedSound::Awake() {
+    if (auto* toggle = GetNode()->GetComponent<Toggle>()) {
+        mIsToggle = true;
+        mToken = toggle->onValueChanged.Add(&ClickedSound::OnToggleChanged);
+    } else if (auto* button = GetNode()->GetComponent<Button>()) {
+        mToken = button->onClick.Add(&ClickedSound::OnButtonClicked);
+    }
+}
+
+void ClickedSound::OnDestroy() {
+    if (!mToken) return;
+    if (mIsToggle) {
+        if (auto* toggle = GetNode()->GetComponent<Toggle>()) toggle->onValueChanged.Remove(mToken);
+    } else if (auto* button = GetNode()->GetComponent<Button>()) {
+        button->onClick.Remove(mToken);
+    }
+}
+
+void ClickedSound::OnButtonClicked() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayButtonAudio();
+}
+
+void ClickedSound::OnToggleChanged(bool isOn) {
+    if (!isOn) return;
+    if (auto* sound = SoundManager::Instance()) sound->PlaySwitchAudio();
+}

@@ -1,0 +1,54 @@
+// The play screen: the map, the level number and the help line; it hands the
+// engine's animal and food commands to its map while it is on the stack. The
+// replay screens derive from it and refine its protected operations.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+
+#include "config/LevelCfg.h"
+#include "model/GameCommand.h"
+#include "ui/BasePanel.h"
+
+class GameEngine;
+class MapView;
+class StartCountDownView;
+class Text;
+
+class FightPanel : public EasyUIManager::BasePanel {
+public:
+    struct Param {
+        LevelCfgPtr LevelCfg;
+    };
+    static const char* PanelName() { return "FightPanel"; }
+
+    MapView* _MapView = nullptr;
+    Text* _LevelText = nullptr;
+    StartCountDownView* _StartCountDownView = nullptr;
+    // May be absent from a template.
+    Text* _HelpDescText = nullptr;
+
+    // `param` is a FightPanel::Param, or empty (the replay screens).
+    void OnEnter(const std::any& param) override;
+    void OnExit() override;
+    void OnDestroy() override;
+
+    void GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj);
+
+    const std::optional<Param>& GetParam() const { return mParam; }
+
+protected:
+    virtual void StartPlay() {}
+    virtual void FinishPlay() {}
+    virtual void RefreshLevel();
+    virtual void RefreshHelpDesc();
+
+    std::optional<Param> mParam;
+
+private:
+    void Unsubscribe();
+
+    ::GameEngine* mEngine = nullptr;
+    std::weak_ptr<const void> mEngineLife;
+};

@@ -1,0 +1,47 @@
+// The menu's best-score line and its buttons.
+#include "screens/MenuPanel.h"
+
+#include <fmt/format.h>
+
+#include "flow/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/StartFromToggleGroupView.h"
+
+void MenuPanel::OnEnter(const std::any&) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (!gm->HasData()) gm->Load();
+    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Data.MaxSorce);
+}
+
+void MenuPanel::OnStartBtnCilcked() {
+    Log::Info("OnStartBtnCilcked");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const int32_t start = _StartFromToggleGroupView ? _StartFromToggleGroupView->GetStartLevel() : 0;
+    gm->Data.StartLevel = start;
+    gm->Save();
+    // The run's score begins with the scores of every level below the start level;
+    // both are written with the next save.
+    gm->Data.CurLevel = gm->Data.GetStartLevel();
+    gm->Data.CurSorce = gm->GetTotalSorce(gm->Data.GetCurLevel());
+    gm->ChangeState(EGameState::Playing);
+}
+
+void MenuPanel::OnGMBtnClicked() {
+    Log::Info("OnGMBtnClicked");
+    if (GameManager* gm = GameManager::Instance(); gm && gm->UIManager()) gm->UIManager()->PushUIPanel("GMPanel");
+}
+
+void MenuPanel::OnSettingBtnClicked() {
+    Log::Info("OnSettingBtnClicked");
+    if (GameManager* gm = GameManager::Instance(); gm && gm->UIManager()) gm->UIManager()->PushUIPanel("SettingPanel");
+}
+
+void MenuPanel::Init() {
+    if (_RankingButton) _RankingButton->onClick.Add(this, &MenuPanel::AuthorizeWxFriendInteraction);
+}
+
+void MenuPanel::AuthorizeWxFriendInteraction() {}

@@ -1,0 +1,34 @@
+// The menu, the screen of the Ready state: the best score, the start-level
+// switches and the start button, which sets up the run and requests Playing.
+// The settings and tuning buttons open their screens on top. The ranking and
+// report widgets have no behaviour (no friend-ranking service is used): the
+// template leaves them out and their fields stay null.
+#pragma once
+
+#include "ui/BasePanel.h"
+
+class Button;
+class Image;
+class Node;
+class StartFromToggleGroupView;
+class Text;
+
+class MenuPanel : public EasyUIManager::BasePanel {
+public:
+    Button* _RankingButton = nullptr;
+    Button* _ReportButton = nullptr;
+    Node* _RankingBox = nullptr;
+    Image* _RankBody = nullptr;
+    Button* _RankMask = nullptr;
+    Text* _MaxSorceText = nullptr;
+    StartFromToggleGroupView* _StartFromToggleGroupView = nullptr;
+
+    static const char* PanelName() { return "MenuPanel"; }
+
+    void OnEnter(const std::any& param) override;
+    void OnStartBtnCilcked();
+    void OnGMBtnClicked();
+    void OnSettingBtnClicked();
+    void Init();
+    void AuthorizeWxFriendInteraction();
+};

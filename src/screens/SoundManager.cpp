@@ -1,0 +1,64 @@
+// Channels and clips of the sound player.
+#include "screens/SoundManager.h"
+
+#include "platform/core/Node.h"
+#include "platform/ui/AudioSource.h"
+
+SoundManager::~SoundManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundManager::Awake() {
+    if (!instance) instance = this;
+}
+
+void SoundManager::CreateSources() {
+    if (_SorceSource) return;
+    _SorceSource = GetNode()->AddComponent<AudioSource>();
+    _AnswerSource = GetNode()->AddComponent<AudioSource>();
+    _BgmSource = GetNode()->AddComponent<AudioSource>();
+    _ButtonSource = GetNode()->AddComponent<AudioSource>();
+    // The effects switch may have been used before the first frame.
+    SetEffectsVolume(mSoundIsOn ? 1.0f : 0.0f);
+}
+
+void SoundManager::Start() {
+    CreateSources();
+    PlayOn(_BgmSource, _BgmAudio, true);
+}
+
+void SoundManager::PlayOn(AudioSource* source, const std::string& clip, bool loop) {
+    if (!source) return;
+    source->clip = clip;
+    source->loop = loop;
+    source->Play();
+}
+
+void SoundManager::PlaySorceAudio() { PlayOn(_SorceSource, _SorceAudio, true); }
+
+void SoundManager::StopSorceAudio() {
+    if (_SorceSource) _SorceSource->Stop();
+}
+
+void SoundManager::PlayAnswerAudio(bool isRight) { PlayOn(_AnswerSource, isRight ? _RightAudio : _WrongAudio, false); }
+
+void SoundManager::PlayButtonAudio() { PlayOn(_ButtonSource, _ButtonAudio, false); }
+
+void SoundManager::PlaySwitchAudio() { PlayOn(_ButtonSource, _SwitchAudio, false); }
+
+void SoundManager::PlayNewStartLevelAudio() { PlayOn(_AnswerSource, _NewStartLevelAudio, false); }
+
+void SoundManager::SetEffectsVolume(float volume) {
+    for (AudioSource* s : {_SorceSource, _AnswerSource, _ButtonSource})
+        if (s) s->SetVolume(volume);
+}
+
+void SoundManager::CloseSound() {
+    SetEffectsVolume(0);
+    mSoundIsOn = false;
+}
+
+void SoundManager::OpenSound() {
+    SetEffectsVolume(1);
+    mSoundIsOn = true;
+}

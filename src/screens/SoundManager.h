@@ -1,0 +1,52 @@
+// The game's one sound player: the background music loops from the start; the
+// score-count loop, the answer jingles and the clicks play on request, one
+// source per channel so a new sound cuts off the one playing there. The effects
+// switch mutes the score, answer and button channels; the music plays on.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+class AudioSource;
+
+class SoundManager : public Component {
+public:
+    // Clips by resource path, set by the scene.
+    std::string _BgmAudio = "Audio/Bgm";
+    std::string _SorceAudio = "Audio/Sorce";
+    std::string _RightAudio = "Audio/Right";
+    std::string _WrongAudio = "Audio/Wrong";
+    std::string _ButtonAudio = "Audio/Button";
+    std::string _SwitchAudio = "Audio/Switch";
+    std::string _NewStartLevelAudio = "Audio/NewStartLevel";
+
+    AudioSource* _SorceSource = nullptr;
+    AudioSource* _AnswerSource = nullptr;
+    AudioSource* _BgmSource = nullptr;
+    AudioSource* _ButtonSource = nullptr;
+
+    ~SoundManager() override;
+    static SoundManager* Instance() { return instance; }
+    bool SoundIsOn() const { return mSoundIsOn; }
+
+    void Awake() override;
+    void Start() override;
+
+    void PlaySorceAudio();
+    void StopSorceAudio();
+    void PlayAnswerAudio(bool isRight);
+    void PlayButtonAudio();
+    void PlaySwitchAudio();
+    void PlayNewStartLevelAudio();
+    void CloseSound();
+    void OpenSound();
+
+private:
+    void CreateSources();
+    static void PlayOn(AudioSource* source, const std::string& clip, bool loop);
+    void SetEffectsVolume(float volume);
+
+    static inline SoundManager* instance = nullptr;
+    bool mSoundIsOn = true;
+};

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real game without a window: the autoplay bot winning
+# and losing, the saved progress, the log, repeatability, scripts and bad input.
+# Usage: headless_test.sh PATH/TO/memory-parade
+source "$(dirname "$0")/lib.sh"
+
+echo "== right answers up to level 6"
+"$BIN" --headless --seed 7 --autoplay right --until-level 6 --save-dir "$WORK/right" \
+  >"$WORK/right.log" 2>"$WORK/right.err"
+expect_exit $? 0
+expect_contains "$WORK/right.log" "Ready_Enter"
+expect_contains "$WORK/right.log" "Load GameData Fail"
+expect_contains "$WORK/right.log" "Win_Enter curLevel:5  toLevel:6"
+expect_count "$WORK/right.log" "回答正确" 5
+expect_lacks "$WORK/right.log" "MaybeLose_Enter"
+expect_json "$WORK/right/GameData" CurLevel 6
+expect_json "$WORK/right/GameData" MaxPassedLevel 6
+expect_json "$WORK/right/GameData" RevivedTimes 0
+score=$(json_field "$WORK/right/GameData" CurSorce)
+expect_json "$WORK/right/GameData" MaxSorce "$score"
+[ "$score" -gt 0 ] && pass "score $score" || fail "score $score"
+expect_contains "$WORK/right.err" "played 5 levels (won 5, lost 0)"
+[ "$(tail -n 1 "$WORK/right.err" | grep -c 'simulated in')" = 1 ] && pass "summary ends stderr" || fail "no summary line"
+
+echo "== the same seed gives the same log"
+"$BIN" --headless --seed 7 --autoplay right --until-level 6 --save-dir "$WORK/again" --log-time \
+  >"$WORK/again.log" 2>/dev/null
+"$BIN" --headless --seed 7 --autoplay right --until-level 6 --save-dir "$WORK/again2" --log-time \
+  >"$WORK/again2.log" 2>/dev/null
+cmp -s "$WORK/again.log" "$WORK/again2.log" && pass "logs identical" || fail "logs differ"
+grep -qE '^\[[0-9]+\.[0-9]{3}\] Playing_Enter' "$WORK/again.log" && pass "time prefix" || fail "no [s.mmm] prefix"
+
+echo "== progress carries over to the next run"
+"$BIN" --headless --seed 8 --autoplay right --max-levels 1 --save-dir "$WORK/right" >"$WORK/next.log" 2>/dev/null
+expect_contains "$WORK/next.log" "Load GameData Succeed"
+
+echo "== wrong answers with revive"
+"$BIN" --headless --seed 3 --autoplay wrong --on-lose revive --max-levels 3 --save-dir "$WORK/wrong" \
+  >"$WORK/wrong.log" 2>"$WORK/wrong.err"
+expect_exit $? 0
+expect_count "$WORK/wrong.log" "Revive_Enter" 1
+expect_count "$WORK/wrong.log" "Lose_Enter" 1
+expect_count "$WORK/wrong.log" "MaybeLose_Enter" 3
+expect_contains "$WORK/wrong.log" "回答错误"
+expect_json "$WORK/wrong/GameData" CurLevel 1
+expect_json "$WORK/wrong/GameData" RevivedTimes 0
+expect_json "$WORK/wrong/GameData" CurSorce 0
+expect_contains "$WORK/wrong.err" "played 3 levels (won 0, lost 3)"
+
+echo "== a timed-out answer goes to the loss screen"
+"$BIN" --headless --seed 4 --autoplay timeout --on-lose menu --max-levels 1 --save-dir "$WORK/timeout" \
+  >"$WORK/timeout.log" 2>/dev/null
+expect_exit $? 0
+expect_contains "$WORK/timeout.log" "MaybeLose_Enter"
+
+echo "== unreadable saved progress is kept aside"
+mkdir -p "$WORK/bad" && printf '{ torn' >"$WORK/bad/GameData"
+"$BIN" --headless --seed 1 --max-seconds 2 --save-dir "$WORK/bad" >"$WORK/bad.log" 2>/dev/null
+expect_exit $? 0
+[ "$(cat "$WORK/bad/GameData.bad")" = "{ torn" ] && pass "GameData.bad kept" || fail "GameData.bad missing"
+expect_contains "$WORK/bad.log" "GameData.bad"
+
+echo "== scripts"
+cat >"$WORK/play.txt" <<'SCRIPT'
+# start a level from the menu and answer right
+wait 1
+expect-state Ready
+tap StartBtn
+wait 0.5
+expect-state Playing
+wait 9
+expect-state QuestionAnswer
+answer right
+wait 8
+expect-state Playing
+quit
+SCRIPT
+"$BIN" --headless --seed 7 --script "$WORK/play.txt" --save-dir "$WORK/script" >"$WORK/script.log" 2>"$WORK/script.err"
+expect_exit $? 0
+expect_contains "$WORK/script.log" "Win_Enter"
+printf 'wait 1\nexpect-state Playing\n' >"$WORK/expect.txt"
+"$BIN" --headless --seed 7 --script "$WORK/expect.txt" --save-dir "$WORK/expect" >/dev/null 2>"$WORK/expect.err"
+expect_exit $? 1
+expect_contains "$WORK/expect.err" "expect.txt:2: expected state Playing, the game is in Ready"
+printf 'wait 1\n\n# fine\njump StartBtn\n' >"$WORK/unknown.txt"
+"$BIN" --headless --script "$WORK/unknown.txt" --save-dir "$WORK/unknown" >/dev/null 2>"$WORK/unknown.err"
+expect_exit $? 2
+expect_contains "$WORK/unknown.err" "unknown.txt:4: unknown command \"jump\""
+
+echo "== bad arguments"
+for args in "--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later"; do
+  # shellcheck disable=SC2086
+  "$BIN" --headless $args >/dev/null 2>"$WORK/args.err"
+  code=$?
+  [ "$code" = 2 ] && [ "$(wc -l <"$WORK/args.err")" = 1 ] && pass "$args: exit 2, one line" \
+    || fail "$args: exit $code, $(wc -l <"$WORK/args.err") lines"
+done
+
+finish

@@ -1,0 +1,145 @@
+// A headless game for the menu and result screen tests: a canvas with the panel
+// stack, the real play engine, game manager and sound manager, the real menu and
+// result templates, and stand-ins for the other screens. Buttons are tapped
+// through the real pointer path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/PassedLevelDescCfg.h"
+#include "config/StatQuestionCfg.h"
+#include "flow/GameDataJson.h"
+#include "flow/GameManager.h"
+#include "platform/backend/headless/HeadlessPlatform.h"
+#include "platform/core/Harness.h"
+#include "platform/core/Log.h"
+#include "platform/core/MemoryKeyValueStore.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerScript.h"
+#include "platform/ui/Text.h"
+#include "scene/Templates.h"
+#include "scene/Widgets.h"
+#include "screens/SoundManager.h"
+
+namespace menu_result {
+
+// The screens of other parts of the game, standing in for them by name.
+struct StandIn : EasyUIManager::BasePanel {
+    std::string name;
+    explicit StandIn(std::string n) : name(std::move(n)) {}
+};
+
+inline const std::vector<std::string> kStandIns = {"FightPanel", "StatQuestionAnswerPanel", "StatVideoPanel"};
+inline const std::vector<std::string> kRealPanels = {"MenuPanel", "ResultWinPanel", "ResultLosePanel",
+                                                     "PassedStartLevelPanel"};
+
+inline std::string PanelPath(const std::string& name) { return std::string(EasyUIManager::UIManager::kPanelPrefix) + name; }
+
+struct MenuResultFixture : ::testing::Test {
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    HeadlessPlatform platform;
+    Harness harness{60};
+    LogCapture log;
+    Node* canvasNode = nullptr;
+    EasyUIManager::UIManager* ui = nullptr;
+    GameEngine* engine = nullptr;
+    GameManager* gm = nullptr;
+
+    void SetUp() override {
+        Random::Seed(11);
+        for (const auto& name : kStandIns)
+            Resources::Register(PanelPath(name), [name] {
+                auto root = std::make_unique<Node>(name);
+                root->AddComponent<StandIn>(name);
+                return root;
+            });
+        RegisterMenuPanelTemplate();
+        RegisterResultWinPanelTemplate();
+        RegisterResultLosePanelTemplate();
+        RegisterPassedStartLevelPanelTemplate();
+    }
+    void TearDown() override {
+        for (const auto& name : kStandIns) Resources::Unregister(PanelPath(name));
+        for (const auto& name : kRealPanels) Resources::Unregister(PanelPath(name));
+        KeyValueStore::Install(std::move(previousStore));
+    }
+
+    // A level of one animal worth `score` points, asking a counting question.
+    static LevelCfgPtr Level(int32_t score) {
+        auto cfg = std::make_shared<LevelCfg>();
+        cfg->TotalCount = score;
+        cfg->AnimalTypeCount = 1;
+        cfg->QuestionCfgList = {std::make_shared<StatQuestionCfg>()};
+        return cfg;
+    }
+    static std::vector<LevelCfgPtr> Levels(int count, int32_t score = 2) {
+        std::vector<LevelCfgPtr> list;
+        for (int i = 0; i < count; ++i) list.push_back(Level(score));
+        return list;
+    }
+    static void Store(const Model::GameData& data) {
+        KeyValueStore::Main().SetString("GameData", GameDataJson::Serialize(data));
+    }
+
+    // Builds the scene and runs its first frame: the manager starts and the menu is up.
+    void Boot(std::vector<LevelCfgPtr> levels, std::vector<PassedLevelDescCfg> milestones = {}) {
+        canvasNode = harness.Root().AddChild("Canvas");
+        canvasNode->size = {1080, 1920};
+        canvasNode->AddComponent<Canvas>();
+        ui = Widgets::Fill(canvasNode, "UIManager")->AddComponent<EasyUIManager::UIManager>();
+        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
+        auto list = std::make_shared<LevelListData>();
+        list->List = std::move(levels);
+        engine->_LevelListDataList = {list};
+        harness.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
+        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
+        gm->_UIMgr = ui;
+        gm->_GameEngine = engine;
+        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
+        for (const auto& m : milestones)
+            gm->_PassedLevelDescData->PassedLevelDescCfgList.push_back(std::make_shared<PassedLevelDescCfg>(m));
+        harness.StepFrame();
+    }
+
+    // The name of the panel on top of the stack.
+    std::string Top() const {
+        auto* top = ui->Top();
+        if (!top) return "";
+        if (auto* s = dynamic_cast<StandIn*>(top)) return s->name;
+        return top->GetNode()->name;
+    }
+    // The front-most active node of that name, or null.
+    Node* Find(const std::string& name) { return PointerScript::FindTopmost(*canvasNode, name); }
+    // Taps the front-most active node of that name and runs the frame that delivers it.
+    void Tap(const std::string& name) {
+        Node* node = Find(name);
+        ASSERT_NE(node, nullptr) << "no active node " << name;
+        PointerScript::Tap(*node);
+        harness.StepFrame();
+    }
+    std::string TextOf(const std::string& name) {
+        Node* node = Find(name);
+        Text* text = node ? node->GetComponent<Text>() : nullptr;
+        return text ? text->text : "<no text " + name + ">";
+    }
+    Model::GameData Saved() const {
+        auto d = GameDataJson::Parse(KeyValueStore::Main().GetString("GameData"));
+        return d ? *d : Model::GameData{-99};
+    }
+    void PlayToQuestion() {
+        ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
+    }
+    // From the menu, with its current choice, to a lost level's loss screen.
+    void StartAndLose() {
+        Tap("StartBtn");
+        PlayToQuestion();
+        gm->ChangeState(EGameState::MaybeLose);
+        harness.StepFrame();
+    }
+};
+
+}  // namespace menu_result

@@ -1,0 +1,145 @@
+// A headless main scene for the answer screen tests: the real game manager, play
+// engine, sound manager and score header under a 1080x1920 canvas, the real
+// answer screen templates, and stand-ins for the other screens. A question can
+// come from a real level play (PlayToQuestion) or be set by the test (Ask).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "answer/AnswerButtonView.h"
+#include "answer/CountDownLine.h"
+#include "answer/QuestionAnswerPanel.h"
+#include "config/StatQuestionCfg.h"
+#include "flow/GameManager.h"
+#include "platform/backend/PointerQueue.h"
+#include "platform/backend/headless/HeadlessPlatform.h"
+#include "platform/core/Harness.h"
+#include "platform/core/Log.h"
+#include "platform/core/MemoryKeyValueStore.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerScript.h"
+#include "platform/ui/Text.h"
+#include "scene/HeadViewBuilder.h"
+#include "scene/Templates.h"
+#include "scene/Widgets.h"
+#include "screens/SoundManager.h"
+
+struct QuestionAnswerFixture : ::testing::Test {
+    struct StandIn : EasyUIManager::BasePanel {};
+
+    const std::vector<std::string> kStandIns = {"MenuPanel",      "FightPanel",           "ResultWinPanel",
+                                                "ResultLosePanel", "PassedStartLevelPanel", "StatVideoPanel",
+                                                "WhoGetFoodVideoPanel"};
+    const std::vector<std::string> kReal = {"StatQuestionAnswerPanel", "WhoGetFoodQuestionAnswerPanel"};
+
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    Harness harness{60};
+    HeadlessPlatform platform;
+    LogCapture log;
+    EasyUIManager::UIManager* ui = nullptr;
+    GameEngine* engine = nullptr;
+    GameManager* gm = nullptr;
+    HeadView* head = nullptr;
+
+    void SetUp() override {
+        PointerQueue::Main().Clear();
+        Random::Seed(11);
+        for (const auto& name : kStandIns)
+            Resources::Register(Path(name), [name] {
+                auto root = std::make_unique<Node>(name);
+                root->AddComponent<StandIn>();
+                return root;
+            });
+        RegisterStatQuestionAnswerPanelTemplate();
+        RegisterWhoGetFoodQuestionAnswerPanelTemplate();
+    }
+    void TearDown() override {
+        for (const auto& name : kStandIns) Resources::Unregister(Path(name));
+        for (const auto& name : kReal) Resources::Unregister(Path(name));
+        PointerQueue::Main().Clear();
+        KeyValueStore::Install(std::move(previousStore));
+    }
+    static std::string Path(const std::string& name) { return std::string(EasyUIManager::UIManager::kPanelPrefix) + name; }
+
+    static LevelCfgPtr Level(int32_t totalCount, QuestionCfgPtr question = std::make_shared<StatQuestionCfg>()) {
+        auto cfg = std::make_shared<LevelCfg>();
+        cfg->TotalCount = totalCount;
+        cfg->AnimalTypeCount = 1;  // a score of TotalCount for a counting question
+        cfg->QuestionCfgList = {std::move(question)};
+        return cfg;
+    }
+
+    void Boot(std::vector<LevelCfgPtr> levels) {
+        Node* canvasNode = harness.Root().AddChild("Canvas");
+        canvasNode->size = {1080, 1920};
+        canvasNode->AddComponent<Canvas>();
+        ui = Widgets::Fill(canvasNode, "UIManager")->AddComponent<EasyUIManager::UIManager>();
+        head = BuildHeadView(canvasNode);
+        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
+        auto list = std::make_shared<LevelListData>();
+        list->List = std::move(levels);
+        engine->_LevelListDataList = {list};
+        harness.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
+        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
+        gm->_UIMgr = ui;
+        gm->_GameEngine = engine;
+        gm->_HeadView = head;
+        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
+        harness.StepFrame();  // the manager starts
+    }
+
+    void StartLevel() {
+        gm->Data.CurLevel = 1;
+        gm->ChangeState(EGameState::Playing);
+    }
+    // Plays the level until the flow pushes its answer screen.
+    template <class P>
+    P* PlayToQuestion() {
+        StartLevel();
+        const bool asked = harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120);
+        EXPECT_TRUE(asked);
+        return dynamic_cast<P*>(ui->Top());
+    }
+    // Shows the screen for a question the test made, over a level whose play is stopped.
+    template <class P>
+    P* Ask(Model::Question::QuestionPtr question) {
+        StartLevel();
+        engine->StopAllRoutines();
+        engine->GameQuestion = std::move(question);
+        return ui->PushUIPanel<P>();
+    }
+
+    Node* Find(const std::string& name) { return PointerScript::FindTopmost(harness.Root(), name); }
+    // Taps the node through the real pointer path; the tap lands in the next frame.
+    void Tap(const std::string& name) {
+        Node* node = Find(name);
+        ASSERT_NE(node, nullptr) << name;
+        PointerScript::Tap(*node);
+        harness.StepFrame();
+    }
+    // Option button names, in template order.
+    static std::vector<std::string> Names(const std::vector<AnswerButtonView*>& buttons) {
+        std::vector<std::string> names;
+        for (auto* b : buttons) names.push_back(b->GetNode()->name);
+        return names;
+    }
+    // The game times at which a clip was played.
+    std::vector<int64_t> Played(const std::string& clip) const {
+        std::vector<int64_t> at;
+        for (const auto& p : const_cast<HeadlessPlatform&>(platform).Audio().History())
+            if (p.clip == clip) at.push_back(p.micros);
+        return at;
+    }
+    static int64_t Now() { return Clock::Main().NowMicros(); }
+    int Entered(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : log.Lines()) n += l == line ? 1 : 0;
+        return n;
+    }
+};

@@ -1,0 +1,31 @@
+# Runs `PROGRAM --check-content [CONTENT]` and checks its exit code and output.
+#   PROGRAM      the memory-parade program
+#   CONTENT      the content folder (the shipped one when DEFAULT_DIR is set or CONTENT is empty)
+#   EXPECT_CODE  the exit code it must end with
+#   EXPECT       a regular expression one line of its standard output must match
+#   EXPECT_COUNT when set, how many lines its standard output must have
+if(DEFAULT_DIR OR NOT CONTENT)
+  set(args --check-content)
+else()
+  set(args --check-content ${CONTENT})
+endif()
+execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "exit ${code}\n--- stdout\n${out}--- stderr\n${err}")
+if(NOT code STREQUAL EXPECT_CODE)
+  message(FATAL_ERROR "expected exit code ${EXPECT_CODE}, got ${code}")
+endif()
+string(STRIP "${out}" stripped)
+string(REPLACE "\n" ";" lines "${stripped}")
+list(LENGTH lines count)
+if(DEFINED EXPECT_COUNT AND NOT count EQUAL EXPECT_COUNT)
+  message(FATAL_ERROR "expected ${EXPECT_COUNT} lines of output, got ${count}")
+endif()
+set(found OFF)
+foreach(line IN LISTS lines)
+  if(line MATCHES "${EXPECT}")
+    set(found ON)
+  endif()
+endforeach()
+if(NOT found)
+  message(FATAL_ERROR "no line of the output matches: ${EXPECT}")
+endif()
