@@ -6,10 +6,6 @@ target_link_libraries(mp_app_deps INTERFACE mp_rules)
 target_link_libraries(mp_bench_deps INTERFACE mp_rules)
 
 mp_tests(test_rules rules mp_rules)
-# The whole rules suite as one CTest entry as well, so that `ctest -R rules` selects it.
-add_test(NAME rules_unit_tests COMMAND test_rules)
-set_tests_properties(rules_unit_tests PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                     ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # End-to-end runs of `memory-parade --check-content`; the program is defined after
 # this file, so these are added once every part is in.

@@ -20,6 +20,10 @@ target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless mp_sdl)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)
+# The whole widget suite as one CTest entry as well, so that `ctest -R ui` selects it.
+add_test(NAME ui_unit_tests COMMAND test_ui)
+set_tests_properties(ui_unit_tests PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                     ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 
 # Reads a PNG and fails when it is missing, empty or of (nearly) one colour.
 add_executable(ui_png_check ${CMAKE_SOURCE_DIR}/tests/ui/png_check/PngCheck.cpp)

@@ -1,17 +1,17 @@
-// Subscribes to the widget on its node when it enters the scene. A toggle is a
-// button here too, so it is asked for first: it gets the switch sound only.
+// Subscribes to the button or toggle on its node when it enters the scene.
 #include "screens/ClickedSound.h"
 
 #include "platform/core/Node.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "screens/SoundManager.h"
 
 void ClickedSound::Awake() {
-    if (auto* toggle = GetNode()->GetComponent<Toggle>()) {
+    if (auto* button = GetNode()->GetComponent<Button>()) {
+        mToken = button->onClick.Add(&ClickedSound::OnButtonClicked);
+    } else if (auto* toggle = GetNode()->GetComponent<Toggle>()) {
         mIsToggle = true;
         mToken = toggle->onValueChanged.Add(&ClickedSound::OnToggleChanged);
-    } else if (auto* button = GetNode()->GetComponent<Button>()) {
-        mToken = button->onClick.Add(&ClickedSound::OnButtonClicked);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "flow/GameManager.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "scene/HeadViewBuilder.h"
+#include "screens/HeadView.h"
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/SoundManager.h"
@@ -106,13 +108,20 @@ struct QuestionAnswerFixture : ::testing::Test {
         EXPECT_TRUE(asked);
         return dynamic_cast<P*>(ui->Top());
     }
-    // Shows the screen for a question the test made, over a level whose play is stopped.
-    template <class P>
-    P* Ask(Model::Question::QuestionPtr question) {
+    // A level launched with its play stopped, to ask a question the test made.
+    void StopPlay() {
         StartLevel();
         engine->StopAllRoutines();
+    }
+    template <class P>
+    P* Show(Model::Question::QuestionPtr question, const std::string& panel = P::PanelName()) {
         engine->GameQuestion = std::move(question);
-        return ui->PushUIPanel<P>();
+        return dynamic_cast<P*>(ui->PushUIPanel(panel));
+    }
+    template <class P>
+    P* Ask(Model::Question::QuestionPtr question) {
+        StopPlay();
+        return Show<P>(std::move(question));
     }
 
     Node* Find(const std::string& name) { return PointerScript::FindTopmost(harness.Root(), name); }
@@ -130,9 +139,9 @@ struct QuestionAnswerFixture : ::testing::Test {
         return names;
     }
     // The game times at which a clip was played.
-    std::vector<int64_t> Played(const std::string& clip) const {
+    std::vector<int64_t> Played(const std::string& clip) {
         std::vector<int64_t> at;
-        for (const auto& p : const_cast<HeadlessPlatform&>(platform).Audio().History())
+        for (const auto& p : platform.Audio().History())
             if (p.clip == clip) at.push_back(p.micros);
         return at;
     }

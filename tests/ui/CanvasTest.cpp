@@ -115,3 +115,22 @@ TEST_F(CanvasTest, AnchorsPinToEdgesAndStretchWithTheScreen) {
     EXPECT_NEAR(cover->size.y, canvas->Size().y - 20, 0.01f);
     EXPECT_NEAR(cover->localPosition.x, 0, 0.01f);
 }
+
+TEST_F(CanvasTest, ANodeShrunkToNothingIsNotHit) {
+    Node* n = Box(&CanvasNode(), "Animal", {0, 0}, {100, 100});
+    n->localScale = {0, 0, 1};
+    EXPECT_TRUE(canvas->Raycast(Screen({0, 0})).empty());
+    EXPECT_TRUE(canvas->Raycast(Screen({300, 300})).empty());
+}
+
+TEST_F(CanvasTest, ACanvasInsideTheCanvasIsIgnoredAndItsNodesBelongToTheOuterOne) {
+    platform.GetRenderer().keepLastList = true;
+    Node* panel = CanvasNode().AddChild("Panel");
+    panel->AddComponent<Canvas>();
+    Node* b = Box(panel, "Box", {0, 0}, {100, 100});
+    const long long draws = platform.GetRenderer().DrawCount();
+    harness.StepFrame();
+    EXPECT_EQ(Canvas::Of(b), canvas);
+    EXPECT_EQ(platform.GetRenderer().DrawCount(), draws + 1);  // one canvas drew
+    EXPECT_EQ(platform.GetRenderer().LastList().TriangleCount(), 2u);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -96,4 +97,10 @@ TEST_F(ToggleTest, AToggleWithoutGroupFlipsOnEveryTap) {
     Tap(0);
     Tap(0);
     EXPECT_EQ(events, (std::vector<std::string>{"0+", "0-"}));
+}
+
+TEST_F(ToggleTest, AToggleIsNotAButtonSoClickSoundsCanTellThemApart) {
+    Component* c = toggles[0];
+    EXPECT_EQ(dynamic_cast<Button*>(c), nullptr);
+    EXPECT_NE(dynamic_cast<Selectable*>(c), nullptr);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/backend/Backend.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Anchor.h"
@@ -85,9 +86,10 @@ void Canvas::BuildDrawList(DrawList& out) {
 }
 
 Canvas* Canvas::Of(const Node* node) {
+    Canvas* found = nullptr;
     for (const Node* n = node; n; n = n->Parent())
-        if (auto* c = n->GetComponent<Canvas>()) return c;
-    return nullptr;
+        if (auto* c = n->GetComponent<Canvas>()) found = c;
+    return found;
 }
 
 void Canvas::Render() {
@@ -102,6 +104,10 @@ void Canvas::Render() {
 void Canvas::OnEnable() {
     Scene* scene = GetScene();
     if (!scene || !mStages.empty()) return;
+    if (GetNode()->Parent() && Of(GetNode()->Parent())) {
+        Log::Warning("Canvas on " + GetNode()->name + " lies inside another canvas and is ignored");
+        return;
+    }
     mStages.push_back(scene->AddStage(FrameStage::Input, [this] {
         ApplyLayout();
         // A handler may destroy the canvas itself; the remaining events are then dropped.

@@ -55,7 +55,8 @@ public:
     // Appends this frame's drawing; needs an installed renderer for textures.
     void BuildDrawList(DrawList& out);
 
-    // The canvas on this node or the nearest one above it.
+    // The canvas that holds the node: on it or above it. A scene has one canvas;
+    // a canvas inside another is ignored (the outer one draws its nodes).
     static Canvas* Of(const Node* node);
     PointerRouter& Pointer() { return mRouter; }
 

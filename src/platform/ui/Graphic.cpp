@@ -7,6 +7,8 @@
 bool Graphic::Contains(Vec2 world) const {
     const Node* node = GetNode();
     if (!node) return false;
+    const Vec3 s = node->LossyScale();
+    if (s.x == 0 || s.y == 0) return false;  // shrunk to nothing: not there to hit
     const Vec3 local = node->WorldToLocal({world.x, world.y, node->Position().z});
     return LocalRect::Of(*node).Contains({local.x, local.y});
 }

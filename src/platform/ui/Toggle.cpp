@@ -10,7 +10,7 @@
 void Toggle::Awake() { ShowGraphics(); }
 
 void Toggle::RefreshVisual() {
-    Button::RefreshVisual();
+    Selectable::RefreshVisual();
     ShowGraphics();
 }
 

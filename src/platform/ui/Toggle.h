@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/Event.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 
 class Node;
 class ToggleGroup;
@@ -15,10 +15,11 @@ class ToggleGroup;
 // first switches the group's other toggles off (each raising its own
 // onValueChanged(false)), then raises onValueChanged(true). `graphic` is shown
 // while on, `offGraphic` while off (at each change and before each drawing); the
-// background tints by state like a button. Changing the value from code also
+// background tints by state like a button. A toggle is not a Button: it has
+// no onClick. Changing the value from code also
 // raises the event unless SetIsOnWithoutNotify is used; setting the current
 // value raises nothing.
-class Toggle : public Button {
+class Toggle : public Selectable {
 public:
     Event<bool> onValueChanged;
     Node* graphic = nullptr;

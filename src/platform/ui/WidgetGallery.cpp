@@ -104,7 +104,7 @@ void CountdownRow(Node& parent, float y) {
 
 void Field(Node& parent, float y) {
     Node* map = Picture(parent, "Textures/Map/Background", {0, y}, {1000, 500})->GetNode();
-    const Vec2 start{-400, 170}, mid{-40, 20}, end{400, -170};
+    const Vec2 start{-400, 170}, mid{-40, 20}, end{420, -190};
     auto* line = Place(*map, "Route", {0, 0}, {0, 0})->AddComponent<Polyline>();
     line->Points = {start, {-220, 130}, mid, {180, -50}, end};
     line->thickness = 16;
@@ -115,7 +115,7 @@ void Field(Node& parent, float y) {
     const char* animals[] = {"Dog", "Panda", "Rabbit"};
     const char* foods[] = {"Food_Dog", "Food_Panda", "Food_Rabbit"};
     for (int i = 0; i < 3; ++i) {
-        const float x = -300.0f + 300 * i;
+        const float x = -320.0f + 290 * i;
         Image* body = Picture(*map, std::string("Textures/Animal/") + animals[i], {x, -95}, {200, 200});
         body->preserveAspect = true;
         auto* walk = body->GetNode()->AddComponent<SpriteAnimator>();

@@ -20,9 +20,8 @@
 
 namespace {
 const char* kNoDisplay =
-    "no display to open a window on. To draw without a screen run with SDL_VIDEODRIVER=offscreen "
-    "(or SDL_VIDEODRIVER=dummy), for example SDL_VIDEODRIVER=offscreen memory-parade --screenshot out.png; "
-    "or play without any window with memory-parade --headless";
+    "no display to open a window on. To draw without a screen, run with SDL_VIDEODRIVER=offscreen "
+    "(or SDL_VIDEODRIVER=dummy) set; to play without any window, run memory-parade --headless";
 
 bool Named(const char* value, const char* name) { return value && std::strcmp(value, name) == 0; }
 }  // namespace
