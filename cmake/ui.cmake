@@ -20,10 +20,7 @@ target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless mp_sdl)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)
-# The whole widget suite as one CTest entry as well, so that `ctest -R ui` selects it.
-add_test(NAME ui_unit_tests COMMAND test_ui)
-set_tests_properties(ui_unit_tests PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                     ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+
 
 # Reads a PNG and fails when it is missing, empty or of (nearly) one colour.
 add_executable(ui_png_check ${CMAKE_SOURCE_DIR}/tests/ui/png_check/PngCheck.cpp)
@@ -38,9 +35,12 @@ function(mp_ui_gallery_tests)
     return()
   endif()
   set(png ${CMAKE_BINARY_DIR}/gallery.png)
+  # SDL's offscreen driver draws like a real window; where it cannot start (no EGL)
+  # the dummy driver's software renderer takes over.
+  set(run "$<TARGET_FILE:memory-parade> --ui-gallery --screenshot ${png}")
   add_test(NAME ui_gallery_screenshot
-           COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-                   $<TARGET_FILE:memory-parade> --ui-gallery --screenshot ${png})
+           COMMAND sh -c "rm -f ${png}; SDL_VIDEODRIVER=offscreen ${run} || SDL_VIDEODRIVER=dummy ${run}")
+  set_tests_properties(ui_gallery_screenshot PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   add_test(NAME ui_gallery_png_check COMMAND ui_png_check ${png})
   set_tests_properties(ui_gallery_screenshot PROPERTIES FIXTURES_SETUP ui_gallery TIMEOUT 60)
   set_tests_properties(ui_gallery_png_check PROPERTIES FIXTURES_REQUIRED ui_gallery)

@@ -1,9 +1,10 @@
 // The counting question's text, its three numbers and the judging of a tap.
 #include "answer/StatQuestionAnswerPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 #include <string>
 
 #include "answer/AnswerButtonView.h"

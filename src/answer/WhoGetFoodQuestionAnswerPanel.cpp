@@ -1,8 +1,9 @@
 // The food-winner question's text, its four fixed options and the judging of a tap.
 #include "answer/WhoGetFoodQuestionAnswerPanel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 
 #include "answer/AnswerButtonView.h"

@@ -18,7 +18,7 @@ std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, st
     const bool needsPixels = windowed || !cmd.screenshotFile.empty();
     const bool fixed = !windowed || !cmd.scriptFile.empty() || !cmd.screenshotFile.empty();
     Clock::Main().Reset(fixed);
-    if (!needsPixels) return std::make_unique<HeadlessPlatform>(PixelSize{1080, 1920}, cmd.fps);
+    if (!needsPixels) return std::make_unique<HeadlessPlatform>(PixelSize{1080, 1920}, cmd.fps, false);
     if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto sdl = std::make_unique<SdlPlatform>();
     SdlPlatform::Options options;

@@ -36,12 +36,12 @@ void BuildCountDown(Node* card, QuestionAnswerPanel* panel) {
         Widgets::Label(node, "CountDownText", "", Theme::kTitleSize, Theme::kOrange, {240, 120}, {0, 50, 0});
     line->_CountDownText->bold = true;
 
-    Node* bar = Sliced(node, "Bar", "Textures/UI/ProgressBar_Bg", {kBarWidth, kBarHeight}, {0, -55, 0}, kBarBorder)
-                    ->GetNode();
+    Node* bar =
+        Sliced(node, "Bar", "Textures/UI/ProgressBar_Bg", {kBarWidth, kBarHeight}, {0, -55, 0}, kBarBorder)->GetNode();
     // The fill shrinks toward its left end, and the fire burns down to the bar's start.
-    Node* fill = Sliced(bar, "Fill", "Textures/UI/ProgressBar_Fill", {kBarWidth, kBarHeight},
-                        {-kBarWidth / 2, 0, 0}, kBarBorder)
-                     ->GetNode();
+    Node* fill =
+        Sliced(bar, "Fill", "Textures/UI/ProgressBar_Fill", {kBarWidth, kBarHeight}, {-kBarWidth / 2, 0, 0}, kBarBorder)
+            ->GetNode();
     fill->pivot = {0, 0.5f};
     line->_Pro = fill;
     line->_FireTarget = Widgets::Rect(bar, "FireTarget", {10, 10}, {-kBarWidth / 2, 24, 0});
@@ -94,8 +94,8 @@ AnswerButtonView* OptionButton(Node* parent, std::string name, const char* sprit
     return view;
 }
 
-AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char* sprite, Vec2 size,
-                                      Vec3 position, float pictureSize, float fontSize) {
+AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,
+                                      float pictureSize, float fontSize) {
     AnswerButtonView* view = OptionButton(parent, std::move(name), sprite, size, position, fontSize);
     Node* node = view->GetNode();
     // The caption goes under the picture; the picture sits in an empty slot frame,

@@ -22,8 +22,8 @@ void BuildCard(Node* root, QuestionAnswerPanel* panel);
 AnswerButtonView* OptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,
                                float fontSize);
 // An option button with a picture (in an empty slot frame) over its caption.
-AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char* sprite, Vec2 size,
-                                      Vec3 position, float pictureSize, float fontSize);
+AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,
+                                      float pictureSize, float fontSize);
 // The input mask over the whole screen; call it after the options.
 void BuildMask(Node* root, QuestionAnswerPanel* panel);
 

@@ -20,32 +20,40 @@
 namespace {
 const Color kTitle = Color::Hex("#f07800ff");
 
-// Keeps `node` at a point of its parent's rect (its pivot on that point).
-void Pin(Node* node, Vec2 point, Vec2 offset = {}) {
+// Keeps `node` at a point of its parent's rect (its pivot on that point). The
+// node's children are placed from that pivot too.
+void Pin(Node* node, Vec2 point) {
     node->pivot = point;
+    node->AddComponent<Anchor>()->point = point;
+}
+
+// Keeps a button `margin` in from a corner of its parent; its pivot stays at its
+// centre, where its caption or icon sits.
+void PinToCorner(Node* node, Vec2 corner, float margin) {
     auto* anchor = node->AddComponent<Anchor>();
-    anchor->point = point;
-    anchor->offset = offset;
+    anchor->point = corner;
+    anchor->offset = {(corner.x > 0.5f ? -1.0f : 1.0f) * (margin + node->size.x * 0.5f),
+                      (corner.y > 0.5f ? -1.0f : 1.0f) * (margin + node->size.y * 0.5f)};
 }
 
 void WithSound(Button* button) { button->GetNode()->AddComponent<ClickedSound>(); }
 
 // One start-level switch: a card with the on/off picture and the band's name.
 std::unique_ptr<Node> BuildStartFromToggle(int index) {
-    constexpr Vec2 kSize{480, 130};
+    constexpr Vec2 kSize{500, 130};
     auto root = std::make_unique<Node>(fmt::format("StartFromToggle_{0}", index));
     root->size = kSize;
-    root->localPosition = {index % 2 == 0 ? -250.0f : 250.0f, 150.0f - 150.0f * static_cast<float>(index / 2), 0};
+    root->localPosition = {index % 2 == 0 ? -258.0f : 258.0f, 150.0f - 150.0f * static_cast<float>(index / 2), 0};
     auto* card = root->AddComponent<Image>();
     card->sprite = "Textures/UI/Panel";
     card->type = ImageType::Sliced;
     card->border = {40, 40, 40, 40};
     auto* toggle = root->AddComponent<Toggle>();
     toggle->targetGraphic = card;
-    toggle->graphic = Widgets::Picture(root.get(), "On", "Textures/UI/Toggle_On", {120, 70}, {-165, 0, 0})->GetNode();
+    toggle->graphic = Widgets::Picture(root.get(), "On", "Textures/UI/Toggle_On", {100, 58}, {-170, 0, 0})->GetNode();
     toggle->offGraphic =
-        Widgets::Picture(root.get(), "Off", "Textures/UI/Toggle_Off", {120, 70}, {-165, 0, 0})->GetNode();
-    Text* label = Widgets::Label(root.get(), "LevelText", "", Theme::kSmallSize, Theme::kInk, {320, 100}, {55, 0, 0},
+        Widgets::Picture(root.get(), "Off", "Textures/UI/Toggle_Off", {100, 58}, {-170, 0, 0})->GetNode();
+    Text* label = Widgets::Label(root.get(), "LevelText", "", Theme::kSmallSize, Theme::kInk, {330, 100}, {55, 0, 0},
                                  TextAlign::MiddleLeft);
     label->wrap = false;
     root->AddComponent<ClickedSound>();
@@ -94,7 +102,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     panel->_MaxSorceText = Widgets::Label(scoreCard, "MaxSorceText", "最高分：0", Theme::kHeadingSize, Theme::kInk,
                                           {480, 110}, {50, 0, 0});
 
-    Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1000, 450}, {0, -120, 0});
+    Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1040, 450}, {0, -120, 0});
     auto* group = startFrom->AddComponent<ToggleGroup>();
     auto* groupView = startFrom->AddComponent<StartFromToggleGroupView>();
     groupView->_ToggleGroup = group;
@@ -108,12 +116,12 @@ std::unique_ptr<Node> BuildMenuPanel() {
     WithSound(start);
 
     Button* setting = Widgets::IconButton(root.get(), "SettingBtn", "Textures/UI/Icon_Setting");
-    Pin(setting->GetNode(), {1, 1}, {-40, -40});
+    PinToCorner(setting->GetNode(), {1, 1}, 40);
     setting->onClick.Add(panel, &MenuPanel::OnSettingBtnClicked);
     WithSound(setting);
 
     Button* gm = Widgets::TextButton(root.get(), "GMBtn", "调参", Theme::kButtonGray, {240, 150});
-    Pin(gm->GetNode(), {0, 0}, {40, 40});
+    PinToCorner(gm->GetNode(), {0, 0}, 40);
     gm->onClick.Add(panel, &MenuPanel::OnGMBtnClicked);
     WithSound(gm);
     return root;

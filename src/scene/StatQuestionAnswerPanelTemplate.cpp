@@ -1,5 +1,7 @@
 // The counting answer screen: the question card above a row of three big number
 // buttons (named by the screen when it shows its options).
+#include <string>
+
 #include "answer/AnswerButtonView.h"
 #include "answer/StatQuestionAnswerPanel.h"
 #include "platform/core/Resources.h"
@@ -22,9 +24,8 @@ std::unique_ptr<Node> Build() {
     const float step = Theme::kOptionSize.x + kOptionGap;
     for (int i = 0; i < kOptionCount; ++i) {
         const Vec3 at{(static_cast<float>(i) - (kOptionCount - 1) / 2.0f) * step, kOptionsY, 0};
-        panel->_OptionBtns.push_back(AnswerPanelLayout::OptionButton(options, "Option" + std::to_string(i + 1),
-                                                                     Theme::kButtonOrange, Theme::kOptionSize, at,
-                                                                     kNumberSize));
+        panel->_OptionBtns.push_back(AnswerPanelLayout::OptionButton(
+            options, "Option" + std::to_string(i + 1), Theme::kButtonOrange, Theme::kOptionSize, at, kNumberSize));
     }
     AnswerPanelLayout::BuildMask(root.get(), panel);
     return root;

@@ -1,5 +1,7 @@
 // The food-winner answer screen: the question card above a two-by-two grid of
 // picture buttons, one per animal kind and one for nobody.
+#include <string>
+
 #include "answer/AnswerButtonView.h"
 #include "answer/WhoGetFoodQuestionAnswerPanel.h"
 #include "platform/core/Resources.h"
@@ -23,9 +25,9 @@ std::unique_ptr<Node> Build() {
     const int count = static_cast<int>(WhoGetFoodQuestionAnswerPanel::Options().size());
     for (int i = 0; i < count; ++i) {
         const Vec3 at{(i % 2 == 0 ? -kColumnX : kColumnX), kTopRowY - static_cast<float>(i / 2) * kRowStep, 0};
-        panel->_OptionBtns.push_back(AnswerPanelLayout::PictureOptionButton(
-            options, "Option" + std::to_string(i + 1), Theme::kButtonBlue, kOptionSize, at, kPictureSize,
-            Theme::kButtonTextSize));
+        panel->_OptionBtns.push_back(AnswerPanelLayout::PictureOptionButton(options, "Option" + std::to_string(i + 1),
+                                                                            Theme::kButtonBlue, kOptionSize, at,
+                                                                            kPictureSize, Theme::kButtonTextSize));
     }
     AnswerPanelLayout::BuildMask(root.get(), panel);
     return root;

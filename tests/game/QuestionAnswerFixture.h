@@ -27,17 +27,17 @@
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "scene/HeadViewBuilder.h"
-#include "screens/HeadView.h"
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
+#include "screens/HeadView.h"
 #include "screens/SoundManager.h"
 
 struct QuestionAnswerFixture : ::testing::Test {
     struct StandIn : EasyUIManager::BasePanel {};
 
-    const std::vector<std::string> kStandIns = {"MenuPanel",      "FightPanel",           "ResultWinPanel",
-                                                "ResultLosePanel", "PassedStartLevelPanel", "StatVideoPanel",
-                                                "WhoGetFoodVideoPanel"};
+    const std::vector<std::string> kStandIns = {
+        "MenuPanel",      "FightPanel",          "ResultWinPanel", "ResultLosePanel", "PassedStartLevelPanel",
+        "StatVideoPanel", "WhoGetFoodVideoPanel"};
     const std::vector<std::string> kReal = {"StatQuestionAnswerPanel", "WhoGetFoodQuestionAnswerPanel"};
 
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
@@ -67,7 +67,9 @@ struct QuestionAnswerFixture : ::testing::Test {
         PointerQueue::Main().Clear();
         KeyValueStore::Install(std::move(previousStore));
     }
-    static std::string Path(const std::string& name) { return std::string(EasyUIManager::UIManager::kPanelPrefix) + name; }
+    static std::string Path(const std::string& name) {
+        return std::string(EasyUIManager::UIManager::kPanelPrefix) + name;
+    }
 
     static LevelCfgPtr Level(int32_t totalCount, QuestionCfgPtr question = std::make_shared<StatQuestionCfg>()) {
         auto cfg = std::make_shared<LevelCfg>();

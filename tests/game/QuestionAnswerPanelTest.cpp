@@ -135,6 +135,7 @@ struct Pending {
     const char* name;
     const char* tap;  // "right", "wrong" or "" for none
     int dueFrames;
+    friend void PrintTo(const Pending& c, std::ostream* os) { *os << c.name; }
 };
 struct LeaveTest : QuestionAnswerPanelTest, ::testing::WithParamInterface<Pending> {};
 }  // namespace
@@ -168,8 +169,8 @@ TEST_F(QuestionAnswerPanelTest, AScreenWithoutAMaskTakesOneAnswerAndWorksTheSame
     });
     Boot({Level(2), Level(2)});
     StopPlay();
-    auto question = std::make_shared<Model::Question::StatQuestion>(std::vector<Model::Animal::AnimalPtr>{
-        std::make_shared<Model::Animal::Animal>()});
+    auto question = std::make_shared<Model::Question::StatQuestion>(
+        std::vector<Model::Animal::AnimalPtr>{std::make_shared<Model::Animal::Animal>()});
     panel = QuestionAnswerFixture::Show<StatQuestionAnswerPanel>(question, "NoMaskStat");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetNode()->Find("MaskImage"), nullptr);

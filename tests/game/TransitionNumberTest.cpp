@@ -74,7 +74,9 @@ TEST_F(TransitionNumberTest, ACountRunsAtTenPointsASecondInWholeNumbersThenRests
             EXPECT_TRUE(c.to > c.from ? (now >= shown && now < c.to) : (now <= shown && now >= c.to)) << now;
             shown = now;
             largestTurn = std::max(largestTurn, std::fabs(LabelNode()->localRotation));
-            if (f == 12) EXPECT_EQ(LabelNode()->localScale.x, 1.0f) << "popped to full size";
+            if (f == 12) {
+                EXPECT_EQ(LabelNode()->localScale.x, 1.0f) << "popped to full size";
+            }
         }
         EXPECT_TRUE(number->IsCounting());
         EXPECT_TRUE(ScoreSoundOn());
@@ -85,7 +87,9 @@ TEST_F(TransitionNumberTest, ACountRunsAtTenPointsASecondInWholeNumbersThenRests
         EXPECT_EQ(number->CurNum(), c.to);
         EXPECT_FALSE(ScoreSoundOn());
         EXPECT_EQ(LabelNode()->localRotation, 0.0f);
-        if (c.frames >= 60) EXPECT_GT(largestTurn, 1.0f) << "it shakes while it counts";
+        if (c.frames >= 60) {
+            EXPECT_GT(largestTurn, 1.0f) << "it shakes while it counts";
+        }
         harness.StepFrames(12);
         EXPECT_EQ(LabelNode()->localScale.x, 0.5f);
     }

@@ -105,6 +105,9 @@ TEST_F(TextLabelTest, LongTextWrapsAtTheRectWidth) {
     EXPECT_LE(label->Layout().width, 400);
     label->wrap = false;
     EXPECT_EQ(label->Layout().lines.size(), 1u);
+    label->wrap = true;
+    label->GetNode()->size = {0, 0};  // no width to wrap at
+    EXPECT_EQ(label->Layout().lines.size(), 1u);
 }
 
 TEST_F(TextLabelTest, ShrinksToFitWhenAllowed) {

@@ -90,9 +90,12 @@ TEST_F(TriggerTest, ShapesOverlapOnlyWhenTheirInsidesMeet) {
         bool touch;
     };
     const Case cases[] = {
-        {TriggerShape::Box, TriggerShape::Box, 99, true},        {TriggerShape::Box, TriggerShape::Box, 100, false},
-        {TriggerShape::Circle, TriggerShape::Circle, 99, true},  {TriggerShape::Circle, TriggerShape::Circle, 101, false},
-        {TriggerShape::Box, TriggerShape::Circle, 99, true},     {TriggerShape::Box, TriggerShape::Circle, 100, false},
+        {TriggerShape::Box, TriggerShape::Box, 99, true},
+        {TriggerShape::Box, TriggerShape::Box, 100, false},
+        {TriggerShape::Circle, TriggerShape::Circle, 99, true},
+        {TriggerShape::Circle, TriggerShape::Circle, 101, false},
+        {TriggerShape::Box, TriggerShape::Circle, 99, true},
+        {TriggerShape::Box, TriggerShape::Circle, 100, false},
     };
     for (const Case& c : cases) {
         gContacts.clear();
@@ -100,7 +103,8 @@ TEST_F(TriggerTest, ShapesOverlapOnlyWhenTheirInsidesMeet) {
         Node* b = Thing("B", {c.distance * 0.7071f, c.distance * 0.7071f}, c.b);
         if (c.a == TriggerShape::Box) b->localPosition = {c.distance, 0, 0};
         harness.StepFrame();
-        EXPECT_EQ(!gContacts.empty(), c.touch) << static_cast<int>(c.a) << static_cast<int>(c.b) << " at " << c.distance;
+        EXPECT_EQ(!gContacts.empty(), c.touch)
+            << static_cast<int>(c.a) << static_cast<int>(c.b) << " at " << c.distance;
         harness.GetScene().DestroyImmediate(a);
         harness.GetScene().DestroyImmediate(b);
     }

@@ -54,7 +54,8 @@ void SpriteAnimator::Update() {
     if (!clip || clip->frames.empty() || clip->framesPerSecond <= 0) return;
     mElapsedMicros += Clock::Main().DeltaMicros();
     const auto n = static_cast<int64_t>(clip->frames.size());
-    const auto step = static_cast<int64_t>(static_cast<double>(mElapsedMicros) * clip->framesPerSecond / Clock::kMicrosPerSecond);
+    const double seconds = static_cast<double>(mElapsedMicros) / Clock::kMicrosPerSecond;
+    const auto step = static_cast<int64_t>(seconds * clip->framesPerSecond);
     if (clip->loop) {
         mFrame = static_cast<int>(step % n);
     } else {

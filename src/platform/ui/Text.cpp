@@ -29,7 +29,7 @@ const TextLayoutResult& Text::Layout() {
     if (mHasLayout && key == mKey) return mLayout;
     mKey = key;
     mHasLayout = true;
-    const float width = wrap ? std::max(key.width, 1.0f) : 0;
+    const float width = wrap && key.width > 0 ? key.width : 0;  // a label without a width keeps one line
     float size = std::max(1.0f, fontSize);
     mLayout = LayoutAt(size, width);
     if (minFontSize > 0) {

@@ -12,7 +12,11 @@
 // With minFontSize above 0 the label shrinks its font, down to that size, until
 // the text fits the rect. The layout is cached and redone when anything it
 // depends on changes.
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
 
 class Text : public Graphic {
 public:

@@ -85,7 +85,8 @@ TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMe
     for (Unit u : MakeUnits(glyphs)) {
         u.width = u.newline ? 0 : Measure(glyphs, u.begin, u.end, o, m);
         if (o.maxWidth > 0 && u.width > o.maxWidth && u.end - u.begin > 1 && !u.space) {
-            for (size_t k = u.begin; k < u.end; ++k) units.push_back({k, k + 1, false, false, Measure(glyphs, k, k + 1, o, m)});
+            for (size_t k = u.begin; k < u.end; ++k)
+                units.push_back({k, k + 1, false, false, Measure(glyphs, k, k + 1, o, m)});
             continue;
         }
         units.push_back(u);

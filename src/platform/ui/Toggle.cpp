@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/Node.h"
-#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/ToggleGroup.h"  // for switching the group's others off
 
 void Toggle::Awake() { ShowGraphics(); }
 
@@ -50,37 +50,4 @@ void Toggle::OnPointerClick(const PointerEventData&) {
     ToggleGroup* g = Group();
     if (mIsOn && g && !g->allowSwitchOff) return;
     SetIsOn(!mIsOn);
-}
-
-bool ToggleGroup::AnyTogglesOn() const {
-    return std::any_of(mToggles.begin(), mToggles.end(), [](const Toggle* t) { return t->IsOn(); });
-}
-
-std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
-    std::vector<Toggle*> on;
-    for (Toggle* t : mToggles)
-        if (t->IsOn()) on.push_back(t);
-    return on;
-}
-
-void ToggleGroup::SetAllTogglesOff() {
-    const auto copy = mToggles;
-    for (Toggle* t : copy) t->SetIsOn(false);
-}
-
-void ToggleGroup::Join(Toggle* toggle) {
-    if (std::find(mToggles.begin(), mToggles.end(), toggle) == mToggles.end()) mToggles.push_back(toggle);
-}
-
-void ToggleGroup::Leave(Toggle* toggle) { std::erase(mToggles, toggle); }
-
-void ToggleGroup::TurnOthersOff(Toggle* keep) {
-    const auto copy = mToggles;  // handlers may join or leave
-    for (Toggle* t : copy)
-        if (t != keep && std::find(mToggles.begin(), mToggles.end(), t) != mToggles.end()) t->SetIsOn(false);
-}
-
-void ToggleGroup::OnDestroy() {
-    // Toggles see the group's life end and forget it; nothing to call on them.
-    mToggles.clear();
 }

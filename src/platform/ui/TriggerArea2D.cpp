@@ -8,6 +8,25 @@
 #include "platform/core/Node.h"
 #include "platform/ui/RectGeometry.h"
 
+std::vector<TriggerArea2D*>& TriggerArea2D::LiveList() {
+    static std::vector<TriggerArea2D*> live;
+    return live;
+}
+
+void TriggerArea2D::OnEnable() {
+    auto& live = LiveList();
+    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+}
+
+void TriggerArea2D::Leave() {
+    auto& live = LiveList();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void TriggerArea2D::OnDisable() { Leave(); }
+
+TriggerArea2D::~TriggerArea2D() { Leave(); }
+
 TriggerArea2D::WorldShape TriggerArea2D::World() const {
     const Node& node = *GetNode();
     const LocalRect rect = LocalRect::Of(node);

@@ -2,6 +2,8 @@
 // interface of the components that hear about its contacts.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -29,7 +31,16 @@ public:
     bool Meets(const TriggerArea2D& other) const;
     bool Overlaps(const TriggerArea2D& other) const;
 
+    // The areas that are in a scene and enabled, in the order they became so;
+    // the contacts stage reads this instead of searching the tree every frame.
+    static const std::vector<TriggerArea2D*>& Live() { return LiveList(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    ~TriggerArea2D() override;
+
 private:
+    static std::vector<TriggerArea2D*>& LiveList();
+    void Leave();
     struct WorldShape {
         Vec2 centre;
         Vec2 half;  // box half extents

@@ -1,5 +1,5 @@
-// Pair search over all areas (the play field holds a few dozen at most) and
-// the enter and exit calls.
+// Pair search over the live areas below the canvas (the play field holds a few
+// dozen at most) and the enter and exit calls.
 #include "platform/ui/TriggerContacts.h"
 
 #include <algorithm>
@@ -8,11 +8,16 @@
 #include "platform/ui/TriggerArea2D.h"
 
 namespace {
-void Collect(Node& node, std::vector<TriggerArea2D*>& out) {
-    if (!node.ActiveSelf()) return;
-    for (const auto& c : node.Components())
-        if (auto* a = dynamic_cast<TriggerArea2D*>(c.get()); a && a->enabled) out.push_back(a);
-    for (const auto& child : node.Children()) Collect(*child, out);
+// The live areas below `root` that are enabled and active.
+void Collect(Node& root, std::vector<TriggerArea2D*>& out) {
+    for (TriggerArea2D* a : TriggerArea2D::Live()) {
+        if (!a->enabled || !a->GetNode()->ActiveInHierarchy()) continue;
+        for (const Node* n = a->GetNode(); n; n = n->Parent())
+            if (n == &root) {
+                out.push_back(a);
+                break;
+            }
+    }
 }
 
 // Calls every enabled handler on `self`'s node while both areas live.

@@ -9,12 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-HeadlessPlatform::HeadlessPlatform(PixelSize screen, int fps) : mRenderer(screen), mFps(std::max(1, fps)) {
-    Backend::Install({&mRenderer, &mText, &mAudio, screen});
+HeadlessPlatform::HeadlessPlatform(PixelSize screen, int fps, bool draws) : mRenderer(screen), mFps(std::max(1, fps)) {
+    Backend::Install({draws ? &mRenderer : nullptr, &mText, &mAudio, screen});
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
-    if (Backend::GetRenderer() == &mRenderer) Backend::Reset();
+    if (&Backend::Audio() == &mAudio) Backend::Reset();
 }
 
 void HeadlessPlatform::SetScreenSize(PixelSize size) { mRenderer.SetOutputSize(size); }

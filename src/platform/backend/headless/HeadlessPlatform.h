@@ -17,7 +17,10 @@
 // failed), real time, a display.
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(PixelSize screen = {1080, 1920}, int fps = 60);
+    // With `draws` false no renderer is installed, so frames build no drawing at
+    // all: the fastest way to run the game where nobody looks (the app's
+    // --headless). Layout, hit tests and input work the same either way.
+    explicit HeadlessPlatform(PixelSize screen = {1080, 1920}, int fps = 60, bool draws = true);
     ~HeadlessPlatform() override;
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;

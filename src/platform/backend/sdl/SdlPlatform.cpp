@@ -41,6 +41,9 @@ bool SdlPlatform::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as themselves
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    if (options.offscreen && !driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         mError = std::string(kNoDisplay) + " (SDL: " + SDL_GetError() + ")";
         return false;
@@ -48,15 +51,15 @@ bool SdlPlatform::Open(const Options& options) {
     mSdlStarted = true;
     // SDL falls back to its offscreen driver when no display answers; that is only
     // wanted when asked for.
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const char* driver = SDL_GetCurrentVideoDriver();
-    if ((Named(driver, "offscreen") || Named(driver, "dummy")) && !(asked && *asked)) {
+    if ((Named(driver, "offscreen") || Named(driver, "dummy")) && !driverAsked && !options.offscreen) {
         mError = kNoDisplay;
         Close();
         return false;
     }
     mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                               options.height,
+                               SDL_WINDOW_RESIZABLE | (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN));
     if (!mWindow) {
         mError = std::string("cannot open a window: ") + SDL_GetError() + ". " + kNoDisplay;
         Close();
@@ -122,7 +125,8 @@ Vec2 SdlPlatform::FromWindow(float x, float y) const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(mWindow, &ww, &wh);
     const PixelSize out = mRenderer->OutputSize();
-    const float sx = static_cast<float>(out.width) / std::max(1, ww), sy = static_cast<float>(out.height) / std::max(1, wh);
+    const float sx = static_cast<float>(out.width) / std::max(1, ww);
+    const float sy = static_cast<float>(out.height) / std::max(1, wh);
     return {x * sx, static_cast<float>(out.height) - y * sy};
 }
 

@@ -37,6 +37,10 @@ public:
         int fps = 60;            // the frame cap without vsync, and the fixed step
         bool fixedStep = false;  // simulated clock, exact 1/fps steps, no waiting
         bool audio = true;
+        // Draw without a screen on purpose (screenshots of headless runs): SDL's
+        // dummy driver and software renderer unless SDL_VIDEODRIVER names another;
+        // the window is hidden.
+        bool offscreen = false;
     };
 
     SdlPlatform();

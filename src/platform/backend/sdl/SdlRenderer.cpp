@@ -76,7 +76,8 @@ void SdlRenderer::Draw(const DrawList& list) {
         vertices.clear();
         vertices.reserve(batch.vertices.size());
         for (const DrawVertex& v : batch.vertices)
-            vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+            vertices.push_back(
+                {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
         SDL_Texture* texture = nullptr;
         if (batch.texture > 0 && batch.texture <= static_cast<TextureId>(mTextures.size()))
             texture = mTextures[batch.texture - 1];

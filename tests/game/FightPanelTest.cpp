@@ -1,0 +1,185 @@
+// The play screen on the headless harness with its real template: the level
+// label, the help line, the command handling, a whole level played on its map
+// (also one naming a point the map lacks) and a counting replay on it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PlayFieldFixture.h"
+#include "config/WhoGetFoodQuestionCfg.h"
+#include "model/FinishPlayGameCommand.h"
+#include "model/StartPlayGameCommand.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Text.h"
+#include "scene/FightPanelTemplate.h"
+#include "screens/FightPanel.h"
+
+using namespace field_test;
+
+namespace {
+struct NamedCfg : QuestionCfgBase {
+    std::string title, desc;
+    NamedCfg(std::string t, std::string d) : title(std::move(t)), desc(std::move(d)) {}
+    std::string GetTitle() const override { return title; }
+    std::string GetDesc() const override { return desc; }
+};
+
+// A screen built on the play screen that counts what its hooks were given.
+struct HookedPanel : FightPanel {
+    int starts = 0, finishes = 0;
+    void StartPlay() override { ++starts; }
+    void FinishPlay() override { ++finishes; }
+};
+
+const std::string kHooked = std::string(EasyUIManager::UIManager::kPanelPrefix) + "HookedPanel";
+const std::string kStatVideo = std::string(EasyUIManager::UIManager::kPanelPrefix) + "StatVideoPanel";
+
+class FightPanelTest : public PlayFieldTest {
+protected:
+    void SetUp() override {
+        PlayFieldTest::SetUp();
+        Resources::Register(kHooked, [] {
+            auto root = std::make_unique<Node>("HookedPanel");
+            BuildFightPanelLayout(root.get(), root->AddComponent<HookedPanel>());
+            return root;
+        });
+    }
+    void TearDown() override {
+        Resources::Unregister(kHooked);
+        Resources::Unregister(kStatVideo);
+        PlayFieldTest::TearDown();
+    }
+    FightPanel* Screen() const { return dynamic_cast<FightPanel*>(ui->Top()); }
+    std::vector<AnimalView*> Animals() const { return ViewsOn<AnimalView>(*Screen()->_MapView->GetNode()); }
+    std::vector<FoodView*> Foods() const { return ViewsOn<FoodView>(*Screen()->_MapView->GetNode()); }
+    int64_t FramesToQuestion() {
+        const int64_t start = harness.Frames();
+        EXPECT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
+        return harness.Frames() - start;
+    }
+};
+}  // namespace
+
+TEST_F(FightPanelTest, TheLevelLabelShowsTheCurrentLevelCountedFromOne) {
+    Boot({CountingLevel(1), CountingLevel(1), CountingLevel(1)});
+    gm->Data.CurLevel = 3;
+    auto* panel = ui->PushUIPanel<FightPanel>(FightPanel::Param{CountingLevel(1)});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_LevelText->text, "Level 3");
+}
+
+TEST_F(FightPanelTest, TheHelpLineNamesTheLevelsQuestionKindsWhenTheLevelAsksForIt) {
+    Boot();
+    auto level = [](bool help, std::vector<QuestionCfgPtr> list) {
+        auto cfg = CountingLevel(3);
+        cfg->IsHelpStr = help;
+        cfg->QuestionCfgList = std::move(list);
+        return cfg;
+    };
+    auto a = std::make_shared<NamedCfg>("A", "D");
+    auto b = std::make_shared<NamedCfg>("B", "E");
+    struct Case {
+        std::any param;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {FightPanel::Param{level(false, {a})}, ""},
+        {FightPanel::Param{level(true, {a})}, "A:D"},
+        {FightPanel::Param{level(true, {a, b})}, "A、B"},
+        {FightPanel::Param{level(true, {})}, ""},
+        {FightPanel::Param{level(true, {std::make_shared<StatQuestionCfg>(), std::make_shared<WhoGetFoodQuestionCfg>()})},
+         "<color=#ffa500ff>统计问题</color>、<color=#ffa500ff>中途得食物问题</color>"},
+        {std::any{}, ""},  // the replay screens open without a parameter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto* panel = ui->PushUIPanel<FightPanel>(c.param);
+        harness.StepFrames(Frames(0.5));
+        const std::string halfway = panel->_HelpDescText->text;
+        EXPECT_LE(halfway.size(), c.shown.size());
+        if (c.shown.size() > 4) {
+            EXPECT_LT(halfway.size(), c.shown.size()) << "revealed over one second";
+        }
+        harness.StepFrames(Frames(0.5));
+        EXPECT_EQ(panel->_HelpDescText->text, c.shown);
+        EXPECT_TRUE(panel->_HelpDescText->richText);
+        ui->PopAllUIPanel();
+        harness.StepFrame();
+    }
+}
+
+TEST_F(FightPanelTest, TheScreenHandsAnimalAndFoodCommandsToItsMapAndIgnoresOtherHeads) {
+    Boot();
+    auto* panel = dynamic_cast<HookedPanel*>(ui->PushUIPanel("HookedPanel"));
+    ASSERT_NE(panel, nullptr);
+    auto odd = std::make_shared<Command::GameCommand>(static_cast<Command::ECmdHead>(9), nullptr);
+    log.Clear();
+    for (const auto& cmd : std::vector<Command::GameCommandPtr>{
+             std::make_shared<Command::StartPlayGameCommand>(0), FoodCmd(EFoodType::Food_Dog, "mid_3"),
+             AnimalCmd(MakeAnimal(EAnimalType::Rabbit), "top_1", "bottom_1"), odd, nullptr,
+             std::make_shared<Command::FinishPlayGameCommand>()})
+        engine->OnGameEngineEvent.Invoke(cmd);
+    EXPECT_EQ(panel->starts, 1);
+    EXPECT_EQ(panel->finishes, 1);
+    EXPECT_EQ(Animals().size(), 1u);
+    EXPECT_EQ(Foods().size(), 1u);
+    EXPECT_TRUE(log.Lines().empty());
+
+    ui->PopUIPanel();
+    harness.StepFrame();
+    engine->OnGameEngineEvent.Invoke(AnimalCmd(MakeAnimal(EAnimalType::Dog), "top_1", "bottom_1"));
+    EXPECT_EQ(engine->OnGameEngineEvent.Count(), 0u) << "unsubscribed when popped";
+}
+
+TEST_F(FightPanelTest, ALevelPlaysOutOnTheMapAndEveryAnimalIsGoneWhenTheQuestionComes) {
+    auto cfg = CountingLevel(4);
+    cfg->QuestionCfgList = {std::make_shared<WhoGetFoodQuestionCfg>()};  // places food
+    Boot({cfg});
+    gm->ChangeState(EGameState::Playing);
+    ASSERT_NE(Screen(), nullptr);
+    size_t mostAnimals = 0, mostFood = 0;
+    EXPECT_TRUE(harness.StepUntil(
+        [&] {
+            mostAnimals = std::max(mostAnimals, Animals().size());
+            mostFood = std::max(mostFood, Foods().size());
+            return gm->GetState() == EGameState::QuestionAnswer;
+        },
+        60 * 60));
+    EXPECT_EQ(mostAnimals, 4u) << "five-second walks one second apart all overlap";
+    EXPECT_GE(mostFood, 1u);
+    EXPECT_TRUE(Animals().empty());
+}
+
+TEST_F(FightPanelTest, ALevelNamingAPointTheMapLacksSkipsThoseAnimalsAndStillEndsOnTime) {
+    auto broken = CountingLevel(3);
+    broken->BeginPosList = {"top_9"};
+    Boot({broken, CountingLevel(3)});
+    gm->ChangeState(EGameState::Playing);
+    const int64_t brokenFrames = FramesToQuestion();
+    size_t skipped = 0;
+    for (const auto& line : log.Lines()) skipped += line.find("no start point named top_9") != std::string::npos;
+    EXPECT_EQ(skipped, 3u);
+
+    gm->Data.CurLevel = 2;
+    gm->ChangeState(EGameState::Playing);
+    EXPECT_EQ(FramesToQuestion(), brokenFrames);
+}
+
+TEST_F(FightPanelTest, EveryPlaybackOfACountingReplayNumbersTheCountedAnimalsFromOne) {
+    // A play screen stands in for the counting replay screen: the map's marks are its own.
+    Resources::Register(kStatVideo, [] { return Resources::Build("Prefabs/UI/Panels/FightPanel"); });
+    Boot({CountingLevel(4)});
+    gm->ChangeState(EGameState::Playing);
+    FramesToQuestion();
+    ASSERT_NE(engine->GameQuestion, nullptr);
+    gm->ChangeState(EGameState::Video);
+    for (int playback = 0; playback < 2; ++playback) {
+        SCOPED_TRACE(playback);
+        ASSERT_TRUE(harness.StepUntil([&] { return Animals().size() == 4; }, 60 * 10));
+        std::vector<std::string> badges;
+        for (AnimalView* a : Animals()) badges.push_back(a->_CntGO->ActiveSelf() ? a->_CntText->text : "-");
+        EXPECT_EQ(badges, (std::vector<std::string>{"1", "2", "3", "4"}));
+        ASSERT_TRUE(harness.StepUntil([&] { return !engine->VideoCorutine.IsRunning(); }, 60 * 10));
+        engine->PlayVideo();
+    }
+}
