@@ -23,7 +23,7 @@ HeadView* BuildHeadView(Node* canvasRoot) {
     anchor->point = {0.5f, 1.0f};
     anchor->offset = {0, -kFromTop};
 
-    Widgets::Picture(root.get(), "Star", "Textures/UI/Star", {110, 110}, {-230, 0, 0});
+    Widgets::Picture(root.get(), "Star", "Textures/UI/Star", {110, 110}, {-160, 0, 0});
     Text* label = Widgets::Label(root.get(), "SorceText", "0", kNumberFontSize, Theme::kInk, {800, 240}, {40, 0, 0});
     label->bold = true;
     label->GetNode()->localScale = {0.5f, 0.5f, 1.0f};

@@ -33,8 +33,8 @@ std::unique_ptr<Node> BuildPassedStartLevelPanel() {
     Widgets::Label(card, "Hint", "以后可以在菜单里选择从这里开始", Theme::kSmallSize, Theme::kInkSoft, {800, 120},
                    {0, -140, 0});
 
-    Button* next = Widgets::TextButton(card, "ContinueBtn", "继续游戏", Theme::kButtonGreen, Theme::kWideButtonSize,
-                                       {0, -330, 0});
+    Button* next =
+        Widgets::TextButton(card, "ContinueBtn", "继续游戏", Theme::kButtonGreen, Theme::kWideButtonSize, {0, -330, 0});
     next->onClick.Add(panel, &PassedStartLevelPanel::OnContinueBtnClicked);
     next->GetNode()->AddComponent<ClickedSound>();
     return root;

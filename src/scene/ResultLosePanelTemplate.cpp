@@ -54,7 +54,8 @@ std::unique_ptr<Node> BuildResultLosePanel() {
     panel->_ToLevelView = BuildToLevelView(card);
 
     using P = ResultLosePanel;
-    panel->_ReviveBtn = ChoiceButton(card, panel, "ReviveBtn", "复活再战", Theme::kButtonGreen, 110, &P::OnReviveBtnClicked);
+    panel->_ReviveBtn =
+        ChoiceButton(card, panel, "ReviveBtn", "复活再战", Theme::kButtonGreen, 110, &P::OnReviveBtnClicked);
     ChoiceButton(card, panel, "PlayNextBtn", "重新开始", Theme::kButtonOrange, -100, &P::OnPlayNextBtnClicked,
                  "Textures/UI/Icon_Replay");
     ChoiceButton(card, panel, "VideoBtn", "观看回放", Theme::kButtonBlue, -310, &P::OnVideoBtnClicked,

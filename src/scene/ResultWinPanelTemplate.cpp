@@ -18,25 +18,25 @@ std::unique_ptr<Node> BuildResultWinPanel() {
     auto* panel = root->AddComponent<ResultWinPanel>();
     Widgets::Cover(root.get(), "Cover", Theme::kCover);
 
-    Node* card = Widgets::Rect(root.get(), "Card", {920, 1100});
+    Node* card = Widgets::Rect(root.get(), "Card", {920, 1000});
     auto* image = card->AddComponent<Image>();
     image->sprite = "Textures/UI/Panel";
     image->type = ImageType::Sliced;
     image->border = {60, 60, 60, 60};
 
-    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {170, 170}, {-210, 530, 0})->GetNode()->localRotation = 15;
-    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {170, 170}, {210, 530, 0})->GetNode()->localRotation = -15;
-    Widgets::Picture(card, "Star", "Textures/UI/Star", {240, 240}, {0, 570, 0});
-    Widgets::Label(card, "Title", "全部通关！", Theme::kTitleSize, Theme::kInk, {820, 130}, {0, 330, 0})->bold = true;
+    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {170, 170}, {-210, 480, 0})->GetNode()->localRotation = 15;
+    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {170, 170}, {210, 480, 0})->GetNode()->localRotation = -15;
+    Widgets::Picture(card, "Star", "Textures/UI/Star", {240, 240}, {0, 520, 0});
+    Widgets::Label(card, "Title", "全部通关！", Theme::kTitleSize, Theme::kInk, {820, 130}, {0, 290, 0})->bold = true;
     Widgets::Label(card, "Praise", "太厉害了，每一关都难不倒你！", Theme::kBodySize, Theme::kInkSoft, {800, 160},
-                   {0, 170, 0});
+                   {0, 140, 0});
 
     Button* again = Widgets::TextButton(card, "NextLevelBtn", "再玩一轮", Theme::kButtonGreen, Theme::kWideButtonSize,
-                                        {0, -120, 0});
+                                        {0, -100, 0});
     again->onClick.Add(panel, &ResultWinPanel::OnNextLevelBtnClicked);
     again->GetNode()->AddComponent<ClickedSound>();
-    Button* menu = Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonBlue, Theme::kWideButtonSize,
-                                       {0, -340, 0});
+    Button* menu =
+        Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -310, 0});
     menu->onClick.Add(panel, &ResultWinPanel::OnBackMenuBtnClicked);
     menu->GetNode()->AddComponent<ClickedSound>();
     return root;

@@ -17,7 +17,10 @@ screenshot $WORK/play.png
 wait 0.2
 quit
 SCRIPT
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+# The GL drivers behind the offscreen window keep allocations of their own past
+# exit (in libraries already unloaded, so no suppression can name them); leak
+# checks of our code are done by every other test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$BIN" --seed 2 --script "$WORK/shots.txt" --save-dir "$WORK/save" >"$WORK/window.log" 2>"$WORK/window.err"
 code=$?
 expect_exit "$code" 0

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "scene/FightPanelTemplate.h"
 #include "screens/FightPanel.h"
+#include "screens/StartCountDownView.h"
 
 using namespace field_test;
 
@@ -181,5 +182,28 @@ TEST_F(FightPanelTest, EveryPlaybackOfACountingReplayNumbersTheCountedAnimalsFro
         EXPECT_EQ(badges, (std::vector<std::string>{"1", "2", "3", "4"}));
         ASSERT_TRUE(harness.StepUntil([&] { return !engine->VideoCorutine.IsRunning(); }, 60 * 10));
         engine->PlayVideo();
+    }
+}
+
+TEST_F(FightPanelTest, TheCountdownLabelShowsTheSecondsLeftOneASecondAndThenGoes) {
+    Boot();
+    struct Case {
+        int32_t duration;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : {Case{3, {"3", "2", "1"}}, Case{0, {"0"}}, Case{-2, {"-2"}}}) {
+        SCOPED_TRACE(c.duration);
+        auto* panel = ui->PushUIPanel<FightPanel>(FightPanel::Param{CountingLevel(3)});
+        EXPECT_EQ(panel->_StartCountDownView->_CountDownText->text, "") << "the play screen never starts it";
+        panel->_StartCountDownView->SetData(std::make_shared<Command::StartPlayGameCommand>(c.duration));
+        for (const std::string& seconds : c.shown) {
+            EXPECT_EQ(panel->_StartCountDownView->_CountDownText->text, seconds);
+            harness.StepFrames(Frames(1.0) - 1);
+            EXPECT_EQ(panel->_StartCountDownView->_CountDownText->text, seconds);
+            harness.StepFrame();
+        }
+        EXPECT_EQ(panel->GetNode()->Find("StartCountDownView"), nullptr);
+        ui->PopAllUIPanel();
+        harness.StepFrame();
     }
 }

@@ -41,8 +41,10 @@ struct MenuAndResultLayoutTest : MenuResultFixture {
         for (Text* t : texts) {
             const TextLayoutResult& layout = t->Layout();
             const Vec2 size = t->GetNode()->size;
-            EXPECT_LE(layout.width, size.x + 0.5f) << panelName << "/" << t->GetNode()->name << " \"" << t->text << "\"";
-            EXPECT_LE(layout.height, size.y + 0.5f) << panelName << "/" << t->GetNode()->name << " \"" << t->text << "\"";
+            EXPECT_LE(layout.width, size.x + 0.5f)
+                << panelName << "/" << t->GetNode()->name << " \"" << t->text << "\"";
+            EXPECT_LE(layout.height, size.y + 0.5f)
+                << panelName << "/" << t->GetNode()->name << " \"" << t->text << "\"";
         }
         std::vector<Selectable*> widgets;
         panel->GetComponentsInChildren(widgets, false);

@@ -37,7 +37,9 @@ inline const std::vector<std::string> kStandIns = {"FightPanel", "StatQuestionAn
 inline const std::vector<std::string> kRealPanels = {"MenuPanel", "ResultWinPanel", "ResultLosePanel",
                                                      "PassedStartLevelPanel"};
 
-inline std::string PanelPath(const std::string& name) { return std::string(EasyUIManager::UIManager::kPanelPrefix) + name; }
+inline std::string PanelPath(const std::string& name) {
+    return std::string(EasyUIManager::UIManager::kPanelPrefix) + name;
+}
 
 struct MenuResultFixture : ::testing::Test {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
