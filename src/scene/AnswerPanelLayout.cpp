@@ -21,14 +21,6 @@ constexpr float kBarHeight = 48;
 constexpr float kBarBorder = 24;
 constexpr float kMarkSize = 110;
 
-Image* Sliced(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position, float border) {
-    Image* image = Widgets::Picture(parent, std::move(name), sprite, size, position);
-    image->preserveAspect = false;
-    image->type = ImageType::Sliced;
-    image->border = {border, border, border, border};
-    return image;
-}
-
 void BuildCountDown(Node* card, QuestionAnswerPanel* panel) {
     Node* node = Widgets::Rect(card, "CountDownLine", {840, 220}, {0, -250, 0});
     auto* line = node->AddComponent<CountDownLine>();
@@ -37,10 +29,10 @@ void BuildCountDown(Node* card, QuestionAnswerPanel* panel) {
     line->_CountDownText->bold = true;
 
     Node* bar =
-        Sliced(node, "Bar", "Textures/UI/ProgressBar_Bg", {kBarWidth, kBarHeight}, {0, -55, 0}, kBarBorder)->GetNode();
+        Widgets::Sliced(node, "Bar", "Textures/UI/ProgressBar_Bg", {kBarWidth, kBarHeight}, {0, -55, 0}, kBarBorder)->GetNode();
     // The fill shrinks toward its left end, and the fire burns down to the bar's start.
     Node* fill =
-        Sliced(bar, "Fill", "Textures/UI/ProgressBar_Fill", {kBarWidth, kBarHeight}, {-kBarWidth / 2, 0, 0}, kBarBorder)
+        Widgets::Sliced(bar, "Fill", "Textures/UI/ProgressBar_Fill", {kBarWidth, kBarHeight}, {-kBarWidth / 2, 0, 0}, kBarBorder)
             ->GetNode();
     fill->pivot = {0, 0.5f};
     line->_Pro = fill;
@@ -60,19 +52,12 @@ void AddMarks(AnswerButtonView* view, Vec2 size) {
 }
 }  // namespace
 
-std::unique_ptr<Node> Root(std::string name) {
-    auto root = std::make_unique<Node>(std::move(name));
-    root->size = {1080, 1920};
-    auto* anchor = root->AddComponent<Anchor>();
-    anchor->stretchWidth = true;
-    anchor->stretchHeight = true;
-    return root;
-}
+std::unique_ptr<Node> Root(std::string name) { return Widgets::ScreenRoot(std::move(name)); }
 
 void BuildCard(Node* root, QuestionAnswerPanel* panel) {
     // Dims the play field and keeps its taps from reaching it.
     Widgets::Cover(root, "Back", Theme::kCover);
-    Node* card = Sliced(root, "Card", "Textures/UI/Panel", kCardSize, kCardPosition, kCardBorder)->GetNode();
+    Node* card = Widgets::Card(root, "Card", kCardSize, kCardPosition, kCardBorder)->GetNode();
     Widgets::Label(card, "Title", "请回答", Theme::kSmallSize, Theme::kInkSoft, {800, 70}, {0, 340, 0});
     panel->_QuestionText =
         Widgets::Label(card, "QuestionText", "", Theme::kHeadingSize, Theme::kInk, {840, 400}, {0, 100, 0});

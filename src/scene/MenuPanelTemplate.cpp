@@ -77,11 +77,7 @@ void BuildSky(Node* root) {
 }
 
 std::unique_ptr<Node> BuildMenuPanel() {
-    auto root = std::make_unique<Node>("MenuPanel");
-    root->size = {1080, 1920};
-    auto* fill = root->AddComponent<Anchor>();
-    fill->stretchWidth = true;
-    fill->stretchHeight = true;
+    auto root = Widgets::ScreenRoot("MenuPanel");
     auto* panel = root->AddComponent<MenuPanel>();
 
     // The sky catches every touch, so the screens left below the menu get none.
@@ -92,12 +88,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     meadow->GetNode()->GetComponent<Anchor>()->stretchWidth = true;
     BuildSky(root.get());
 
-    Node* scoreCard = Widgets::Rect(root.get(), "ScoreCard", {700, 150}, {0, 200, 0});
-    auto* cardImage = scoreCard->AddComponent<Image>();
-    cardImage->sprite = "Textures/UI/Panel";
-    cardImage->type = ImageType::Sliced;
-    cardImage->border = {48, 48, 48, 48};
-    cardImage->raycastTarget = false;
+    Node* scoreCard = Widgets::Card(root.get(), "ScoreCard", {700, 150}, {0, 200, 0}, 48)->GetNode();
     Widgets::Picture(scoreCard, "Star", "Textures/UI/Star", {110, 110}, {-260, 0, 0});
     panel->_MaxSorceText = Widgets::Label(scoreCard, "MaxSorceText", "最高分：0", Theme::kHeadingSize, Theme::kInk,
                                           {480, 110}, {50, 0, 0});

@@ -11,19 +11,11 @@
 
 namespace {
 std::unique_ptr<Node> BuildPassedStartLevelPanel() {
-    auto root = std::make_unique<Node>("PassedStartLevelPanel");
-    root->size = {1080, 1920};
-    auto* fill = root->AddComponent<Anchor>();
-    fill->stretchWidth = true;
-    fill->stretchHeight = true;
+    auto root = Widgets::ScreenRoot("PassedStartLevelPanel");
     auto* panel = root->AddComponent<PassedStartLevelPanel>();
     Widgets::Cover(root.get(), "Cover", Theme::kCover);
 
-    Node* card = Widgets::Rect(root.get(), "Card", {920, 1000});
-    auto* image = card->AddComponent<Image>();
-    image->sprite = "Textures/UI/Panel";
-    image->type = ImageType::Sliced;
-    image->border = {60, 60, 60, 60};
+    Node* card = Widgets::Card(root.get(), "Card", {920, 1000})->GetNode();
 
     Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {150, 150}, {-190, 490, 0})->GetNode()->localRotation = 15;
     Widgets::Picture(card, "StarRight", "Textures/UI/Star", {150, 150}, {190, 490, 0})->GetNode()->localRotation = -15;

@@ -11,15 +11,6 @@
 #include "screens/ToLevelView.h"
 
 namespace {
-Node* Card(Node* parent, Vec2 size, Vec3 position) {
-    Node* card = Widgets::Rect(parent, "Card", size, position);
-    auto* image = card->AddComponent<Image>();
-    image->sprite = "Textures/UI/Panel";
-    image->type = ImageType::Sliced;
-    image->border = {60, 60, 60, 60};
-    return card;
-}
-
 Button* ChoiceButton(Node* card, ResultLosePanel* panel, const char* name, const char* caption, const char* sprite,
                      float y, void (ResultLosePanel::*handler)(), const char* icon = nullptr) {
     Button* button = Widgets::TextButton(card, name, caption, sprite, Theme::kWideButtonSize, {0, y, 0});
@@ -39,15 +30,11 @@ ToLevelView* BuildToLevelView(Node* card) {
 }
 
 std::unique_ptr<Node> BuildResultLosePanel() {
-    auto root = std::make_unique<Node>("ResultLosePanel");
-    root->size = {1080, 1920};
-    auto* fill = root->AddComponent<Anchor>();
-    fill->stretchWidth = true;
-    fill->stretchHeight = true;
+    auto root = Widgets::ScreenRoot("ResultLosePanel");
     auto* panel = root->AddComponent<ResultLosePanel>();
     Widgets::Cover(root.get(), "Cover", Theme::kCover);
 
-    Node* card = Card(root.get(), {920, 1440}, {0, -60, 0});
+    Node* card = Widgets::Card(root.get(), "Card", {920, 1440}, {0, -60, 0})->GetNode();
     Widgets::Picture(card, "Wrong", "Textures/UI/Wrong", {180, 180}, {0, 700, 0});
     Widgets::Label(card, "Title", "挑战失败", Theme::kTitleSize, Theme::kInk, {820, 130}, {0, 520, 0})->bold = true;
     panel->_LoseText = Widgets::Label(card, "LoseText", "", Theme::kBodySize, Theme::kInkSoft, {820, 90}, {0, 400, 0});

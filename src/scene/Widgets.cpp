@@ -76,6 +76,27 @@ Button* IconButton(Node* parent, std::string name, std::string icon, Vec3 positi
     return button;
 }
 
+std::unique_ptr<Node> ScreenRoot(std::string name) {
+    auto root = std::make_unique<Node>(std::move(name));
+    root->size = {1080, 1920};
+    auto* anchor = root->AddComponent<Anchor>();
+    anchor->stretchWidth = true;
+    anchor->stretchHeight = true;
+    return root;
+}
+
+Image* Sliced(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position, float border) {
+    Image* image = Picture(parent, std::move(name), sprite, size, position);
+    image->preserveAspect = false;
+    image->type = ImageType::Sliced;
+    image->border = {border, border, border, border};
+    return image;
+}
+
+Image* Card(Node* parent, std::string name, Vec2 size, Vec3 position, float border) {
+    return Sliced(parent, std::move(name), "Textures/UI/Panel", size, position, border);
+}
+
 Image* Cover(Node* parent, std::string name, Color color) {
     Node* node = Fill(parent, std::move(name));
     auto* image = node->AddComponent<Image>();

@@ -3,6 +3,7 @@
 // full-screen cover. Positions are local to the parent's pivot, y up.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Node.h"
@@ -26,6 +27,13 @@ Button* TextButton(Node* parent, std::string name, std::string caption, const ch
                    Vec3 position = {});
 // A button showing one icon sprite on a round background.
 Button* IconButton(Node* parent, std::string name, std::string icon, Vec3 position = {});
+// The root of a screen template: the reference screen's size, stretched over
+// whatever screen it is shown on.
+std::unique_ptr<Node> ScreenRoot(std::string name);
+// A 9-slice picture keeping `border` pixels of each edge.
+Image* Sliced(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position, float border);
+// A cream card (the panel sprite), for dialogs and boxes of text.
+Image* Card(Node* parent, std::string name, Vec2 size, Vec3 position = {}, float border = 60);
 // A full-screen colour cover that catches every pointer below it.
 Image* Cover(Node* parent, std::string name, Color color);
 
