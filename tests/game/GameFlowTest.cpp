@@ -3,6 +3,8 @@
 // level, losses with revive, retry, menu and replay, and unreadable progress.
 #include <gtest/gtest.h>
 
+#include "TestScene.h"
+
 #include <string>
 #include <vector>
 
@@ -64,17 +66,11 @@ struct GameFlowTest : ::testing::Test {
     }
 
     void Boot(std::vector<LevelCfgPtr> levels, std::vector<PassedLevelDescCfg> milestones = {}) {
-        ui = harness.Root().AddChild("UIManager")->AddComponent<UIManager>();
-        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
-        auto list = std::make_shared<LevelListData>();
-        list->List = std::move(levels);
-        engine->_LevelListDataList = {list};
-        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
-        gm->_UIMgr = ui;
-        gm->_GameEngine = engine;
-        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
-        for (const auto& m : milestones)
-            gm->_PassedLevelDescData->PassedLevelDescCfgList.push_back(std::make_shared<PassedLevelDescCfg>(m));
+        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {.canvas = false, .sound = false},
+                                           milestones);
+        ui = scene.ui;
+        engine = scene.engine;
+        gm = scene.gm;
         harness.StepFrame();  // the manager starts
     }
 

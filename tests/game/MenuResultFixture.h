@@ -4,6 +4,8 @@
 // through the real pointer path.
 #pragma once
 
+#include "TestScene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,21 +91,11 @@ struct MenuResultFixture : ::testing::Test {
 
     // Builds the scene and runs its first frame: the manager starts and the menu is up.
     void Boot(std::vector<LevelCfgPtr> levels, std::vector<PassedLevelDescCfg> milestones = {}) {
-        canvasNode = harness.Root().AddChild("Canvas");
-        canvasNode->size = {1080, 1920};
-        canvasNode->AddComponent<Canvas>();
-        ui = Widgets::Fill(canvasNode, "UIManager")->AddComponent<EasyUIManager::UIManager>();
-        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
-        auto list = std::make_shared<LevelListData>();
-        list->List = std::move(levels);
-        engine->_LevelListDataList = {list};
-        harness.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
-        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
-        gm->_UIMgr = ui;
-        gm->_GameEngine = engine;
-        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
-        for (const auto& m : milestones)
-            gm->_PassedLevelDescData->PassedLevelDescCfgList.push_back(std::make_shared<PassedLevelDescCfg>(m));
+        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {}, milestones);
+        canvasNode = scene.canvasNode;
+        ui = scene.ui;
+        engine = scene.engine;
+        gm = scene.gm;
         harness.StepFrame();
     }
 

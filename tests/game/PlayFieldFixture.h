@@ -4,6 +4,8 @@
 // store, and the real play screen and field view templates.
 #pragma once
 
+#include "TestScene.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -59,6 +61,7 @@ protected:
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     HeadlessPlatform platform;
     Harness harness{60};
+    TestScene scene;
     Node* canvasNode = nullptr;
     EasyUIManager::UIManager* ui = nullptr;
     GameEngine* engine = nullptr;
@@ -68,23 +71,17 @@ protected:
     void SetUp() override {
         Random::Seed(11);
         RegisterFightPanelTemplate();
-        canvasNode = harness.Root().AddChild("Canvas");
-        canvasNode->size = {1080, 1920};
-        canvasNode->AddComponent<Canvas>();
-        ui = Widgets::Fill(canvasNode, "UIManager")->AddComponent<EasyUIManager::UIManager>();
-        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
+        scene = TestScene::Begin(harness.Root(), {.sound = false});
+        canvasNode = scene.canvasNode;
+        ui = scene.ui;
+        engine = scene.engine;
     }
     void TearDown() override { KeyValueStore::Install(std::move(previousStore)); }
 
     // Starts the manager over these levels (its first frame: Ready, tunables copied).
     void Boot(std::vector<LevelCfgPtr> levels) {
-        auto list = std::make_shared<LevelListData>();
-        list->List = std::move(levels);
-        engine->_LevelListDataList = {list};
-        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
-        gm->_UIMgr = ui;
-        gm->_GameEngine = engine;
-        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
+        scene.AddManager(harness.Root(), std::move(levels));
+        gm = scene.gm;
         harness.StepFrame();
     }
     void Boot() { Boot({CountingLevel(3)}); }

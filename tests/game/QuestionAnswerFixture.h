@@ -4,6 +4,8 @@
 // come from a real level play (PlayToQuestion) or be set by the test (Ask).
 #pragma once
 
+#include "TestScene.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,21 +82,11 @@ struct QuestionAnswerFixture : ::testing::Test {
     }
 
     void Boot(std::vector<LevelCfgPtr> levels) {
-        Node* canvasNode = harness.Root().AddChild("Canvas");
-        canvasNode->size = {1080, 1920};
-        canvasNode->AddComponent<Canvas>();
-        ui = Widgets::Fill(canvasNode, "UIManager")->AddComponent<EasyUIManager::UIManager>();
-        head = BuildHeadView(canvasNode);
-        engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
-        auto list = std::make_shared<LevelListData>();
-        list->List = std::move(levels);
-        engine->_LevelListDataList = {list};
-        harness.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
-        gm = harness.Root().AddChild("GameManager")->AddComponent<GameManager>();
-        gm->_UIMgr = ui;
-        gm->_GameEngine = engine;
-        gm->_HeadView = head;
-        gm->_PassedLevelDescData = std::make_shared<PassedLevelDescData>();
+        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {.headView = true});
+        ui = scene.ui;
+        head = scene.head;
+        engine = scene.engine;
+        gm = scene.gm;
         harness.StepFrame();  // the manager starts
     }
 
