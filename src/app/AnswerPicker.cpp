@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answer/QuestionAnswerPanel.h"
 #include "platform/core/Node.h"
 #include "platform/ui/PointerScript.h"
 #include "question/StatQuestion.h"
@@ -12,7 +13,7 @@
 namespace {
 void CollectOptions(Node& node, std::vector<Node*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyPending()) return;
-    if (std::string_view(node.name).rfind(AnswerPicker::kPrefix, 0) == 0) out.push_back(&node);
+    if (!QuestionAnswerPanel::OptionValue(node.name).empty()) out.push_back(&node);
     for (const auto& child : node.Children()) CollectOptions(*child, out);
 }
 }  // namespace
@@ -28,7 +29,7 @@ std::string AnswerPicker::RightValue(const Model::Question::QuestionBase& questi
 Node* AnswerPicker::Pick(Node& root, const Model::Question::QuestionBase& question, bool right) {
     const std::string value = RightValue(question);
     if (value.empty()) return nullptr;
-    const std::string rightName = kPrefix + value;
+    const std::string rightName = QuestionAnswerPanel::OptionBtnName(value);
     if (right) return PointerScript::FindTopmost(root, rightName);
     std::vector<Node*> options;
     CollectOptions(root, options);

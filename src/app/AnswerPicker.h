@@ -1,6 +1,6 @@
 // Finds the answer option to tap on the answer screen for a question: options
-// are buttons named "AnswerBtn_<value>", the value being the count of a counting
-// question or the animal kind of a food-winner question.
+// are buttons named by QuestionAnswerPanel::OptionBtnName, the value being the
+// count of a counting question or the animal kind of a food-winner question.
 #pragma once
 
 #include <string>
@@ -11,8 +11,6 @@ class Node;
 
 class AnswerPicker {
 public:
-    static constexpr const char* kPrefix = "AnswerBtn_";
-
     // The value of the right option, or empty for a kind without such options.
     static std::string RightValue(const Model::Question::QuestionBase& question);
     // The front-most active option to tap: the right one, or any other for a wrong

@@ -30,6 +30,11 @@ public:
     void Advance(int64_t deltaMicros);
 
     static int64_t ToMicros(float seconds);
+    // The length of frame `frame` + 1 at a fixed `fps`: frame n ends at exactly
+    // n / fps seconds in whole microseconds, so long runs never drift.
+    static int64_t FixedStepMicros(int64_t frame, int fps) {
+        return (frame + 1) * kMicrosPerSecond / fps - frame * kMicrosPerSecond / fps;
+    }
 
 private:
     int64_t mNowMicros = 0;

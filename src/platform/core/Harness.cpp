@@ -14,10 +14,7 @@ Harness::Harness(int fps) : mFps(std::max(1, fps)) {
 Harness::~Harness() { mScene.reset(); }
 
 void Harness::StepFrame() {
-    const int64_t before = mFrames * Clock::kMicrosPerSecond / mFps;
-    ++mFrames;
-    const int64_t after = mFrames * Clock::kMicrosPerSecond / mFps;
-    mScene->Frame(after - before);
+    mScene->Frame(Clock::FixedStepMicros(mFrames++, mFps));
 }
 
 void Harness::StepFrames(int64_t frames) {

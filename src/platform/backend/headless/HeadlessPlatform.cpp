@@ -20,9 +20,7 @@ HeadlessPlatform::~HeadlessPlatform() {
 void HeadlessPlatform::SetScreenSize(PixelSize size) { mRenderer.SetOutputSize(size); }
 
 bool HeadlessPlatform::Step(Scene& scene) {
-    const int64_t before = mFrames * Clock::kMicrosPerSecond / mFps;
-    ++mFrames;
-    scene.Frame(mFrames * Clock::kMicrosPerSecond / mFps - before);
+    scene.Frame(Clock::FixedStepMicros(mFrames++, mFps));
     return true;
 }
 

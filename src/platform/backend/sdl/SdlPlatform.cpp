@@ -178,7 +178,7 @@ bool SdlPlatform::Step(Scene& scene) {
     const int fps = std::max(1, mOptions.fps);
     int64_t delta = 0;
     if (mOptions.fixedStep) {
-        delta = (mFrames + 1) * Clock::kMicrosPerSecond / fps - mFrames * Clock::kMicrosPerSecond / fps;
+        delta = Clock::FixedStepMicros(mFrames, fps);
     } else {
         const Uint64 now = SDL_GetPerformanceCounter();
         delta = static_cast<int64_t>((now - mLastCounter) * 1'000'000 / SDL_GetPerformanceFrequency());
