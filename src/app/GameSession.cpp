@@ -23,7 +23,6 @@ GameSession::~GameSession() {
 }
 
 void GameSession::StartLog() {
-    if (!mCmd.logFile.empty()) mLogFile.open(mCmd.logFile, std::ios::binary | std::ios::trunc);
     Log::SetSink([this](LogLevel level, std::string_view line) {
         std::string text;
         if (mCmd.logTime) text = fmt::format("[{:.3f}] ", static_cast<double>(Clock::Main().NowMicros()) / 1e6);
@@ -37,12 +36,15 @@ void GameSession::StartLog() {
 }
 
 bool GameSession::Open(std::string& error) {
-    if (mCmd.logFile.size() && !std::ofstream(mCmd.logFile, std::ios::app)) {
-        error = "cannot write the log file \"" + mCmd.logFile + "\"";
-        return false;
-    }
     std::vector<ScriptCommand> script;
     if (!mCmd.scriptFile.empty() && !InputScript::Load(mCmd.scriptFile, script, error)) return false;
+    if (!mCmd.logFile.empty()) {
+        mLogFile.open(mCmd.logFile, std::ios::binary | std::ios::trunc);
+        if (!mLogFile) {
+            error = "cannot write the log file \"" + mCmd.logFile + "\"";
+            return false;
+        }
+    }
 
     StartLog();
     mSeed = mCmd.seed ? *mCmd.seed
