@@ -1,6 +1,6 @@
 # Game flow and screens, and the authored scene: one library over the rules and
 # the UI toolkit. Tests in tests/game run on the headless harness.
-mp_library(mp_game flow ui field screens answer replay scene)
+mp_library(mp_game flow panels field screens answer replay scene)
 target_link_libraries(mp_game PUBLIC mp_core)
 foreach(dep IN ITEMS mp_rules mp_ui mp_headless)
   if(TARGET ${dep})

@@ -28,7 +28,7 @@
 #include "engine/GameEngine.h"  // for Shuffle and the current question
 #include "flow/EGameState.h"
 #include "flow/GameManager.h"
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class AnswerButtonView;
 class CountDownLine;

@@ -15,7 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/StateMachine.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 class HeadView;
 

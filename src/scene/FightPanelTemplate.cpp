@@ -14,7 +14,7 @@
 #include "scene/Widgets.h"
 #include "screens/FightPanel.h"
 #include "screens/StartCountDownView.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 namespace {
 const Color kTopBand = Color::Hex("#fff3d6ff");  // warm paper behind the labels: ink and orange both read

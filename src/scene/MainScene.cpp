@@ -9,7 +9,7 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/SoundManager.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 MainScene MainScene::Build(Scene& scene, const GameContent& content) {
     RegisterAllTemplates();

@@ -3,7 +3,7 @@
 // needs about 150 units (some 55 points on a phone) of button height.
 #pragma once
 
-#include "platform/backend/Color.h"
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
 namespace Theme {

@@ -8,7 +8,7 @@
 #include "scene/AnswerPanelLayout.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 namespace {
 constexpr Vec2 kOptionSize{460, 330};

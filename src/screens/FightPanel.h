@@ -9,7 +9,7 @@
 
 #include "config/LevelCfg.h"
 #include "model/GameCommand.h"
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class GameEngine;
 class MapView;

@@ -5,7 +5,7 @@
 // template leaves them out and their fields stay null.
 #pragma once
 
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class Button;
 class Image;

@@ -3,7 +3,7 @@
 // that band, and its continue button starts the next level.
 #pragma once
 
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class Text;
 

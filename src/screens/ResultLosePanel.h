@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class Button;
 class Text;

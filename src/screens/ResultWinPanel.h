@@ -3,7 +3,7 @@
 // to the menu.
 #pragma once
 
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 class ResultWinPanel : public EasyUIManager::BasePanel {
 public:

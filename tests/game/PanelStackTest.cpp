@@ -8,9 +8,9 @@
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
-#include "ui/TransformExtension.h"
-#include "ui/UIManager.h"
-#include "ui/UManagerHelper.h"
+#include "panels/TransformExtension.h"
+#include "panels/UIManager.h"
+#include "panels/UManagerHelper.h"
 
 using EasyUIManager::BasePanel;
 using EasyUIManager::UIManager;

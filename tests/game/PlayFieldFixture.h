@@ -31,7 +31,7 @@
 #include "scene/FieldViewTemplates.h"
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 namespace field_test {
 

@@ -16,7 +16,7 @@
 #include "scene/HeadViewBuilder.h"
 #include "scene/Widgets.h"
 #include "screens/SoundManager.h"
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 struct TestScene {
     struct Options {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "platform/backend/FixedTextMetrics.h"
+#include "platform/ui/FixedTextMetrics.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 

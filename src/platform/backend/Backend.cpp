@@ -2,7 +2,7 @@
 // Leans on FixedTextMetrics for the text measure used when none is installed.
 #include "platform/backend/Backend.h"
 
-#include "platform/backend/FixedTextMetrics.h"
+#include "platform/ui/FixedTextMetrics.h"
 
 namespace {
 class SilentAudio : public AudioOutput {

@@ -7,7 +7,7 @@
 
 #include "platform/backend/AudioOutput.h"
 #include "platform/backend/Renderer.h"
-#include "platform/backend/TextMeasure.h"
+#include "platform/ui/TextMeasure.h"
 
 class Backend {
 public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/backend/Color.h"
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 
 using TextureId = int;  // 0: no texture, the triangles are filled with their colour

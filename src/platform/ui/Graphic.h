@@ -4,7 +4,7 @@
 // cover and hit areas). The element's rect is its node's size around its pivot.
 #pragma once
 
-#include "platform/backend/Color.h"
+#include "platform/core/Color.h"
 #include "platform/backend/DrawList.h"
 #include "platform/backend/Renderer.h"
 #include "platform/core/Component.h"

@@ -3,7 +3,7 @@
 // pressed darker, disabled grey and faded.
 #pragma once
 
-#include "platform/backend/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/PointerTarget.h"
 
 class Graphic;

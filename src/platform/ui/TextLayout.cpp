@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/backend/FixedTextMetrics.h"
-#include "platform/backend/Utf8.h"
+#include "platform/ui/FixedTextMetrics.h"
+#include "platform/core/Utf8.h"
 #include "platform/core/RichText.h"
 
 namespace {

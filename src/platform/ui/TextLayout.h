@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backend/Color.h"
-#include "platform/backend/TextMeasure.h"
+#include "platform/core/Color.h"
+#include "platform/ui/TextMeasure.h"
 
 // Lines break at "\n", and when wrapping at spaces between words and between any
 // two CJK characters; closing punctuation (，。！？）」 and the like) never starts

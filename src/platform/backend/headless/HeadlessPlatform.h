@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/backend/FixedTextMetrics.h"
+#include "platform/ui/FixedTextMetrics.h"
 #include "platform/backend/Platform.h"
 #include "platform/backend/headless/HeadlessAudio.h"
 #include "platform/backend/headless/HeadlessRenderer.h"

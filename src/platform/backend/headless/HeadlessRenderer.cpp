@@ -6,7 +6,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "platform/backend/FixedTextMetrics.h"
+#include "platform/ui/FixedTextMetrics.h"
 
 bool HeadlessRenderer::ReadPngSize(const std::string& file, int& width, int& height) {
     std::ifstream in(file, std::ios::binary);

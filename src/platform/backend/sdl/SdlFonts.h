@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/backend/TextMeasure.h"
+#include "platform/ui/TextMeasure.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;

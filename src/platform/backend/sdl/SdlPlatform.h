@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/Color.h"
+#include "platform/core/Color.h"
 #include "platform/backend/Platform.h"
 #include "platform/core/Math.h"
 

@@ -1,8 +1,8 @@
 // Fixed metrics: count code points, wide ones double.
 // Decoding leans on Utf8.h; the wide ranges are the CJK and full-width blocks.
-#include "platform/backend/FixedTextMetrics.h"
+#include "platform/ui/FixedTextMetrics.h"
 
-#include "platform/backend/Utf8.h"
+#include "platform/core/Utf8.h"
 
 bool FixedTextMetrics::IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||

@@ -3,7 +3,7 @@
 // of it, and a line is 1.25 font sizes high. Bold changes nothing.
 #pragma once
 
-#include "platform/backend/TextMeasure.h"
+#include "platform/ui/TextMeasure.h"
 
 class FixedTextMetrics : public TextMeasure {
 public:

@@ -1,5 +1,5 @@
 // Panel stack operations.
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/BasePanel.h"
+#include "panels/BasePanel.h"
 
 namespace EasyUIManager {
 

@@ -1,5 +1,5 @@
 // Child destruction through the scene's end-of-frame destroy.
-#include "ui/TransformExtension.h"
+#include "panels/TransformExtension.h"
 
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"

@@ -1,5 +1,5 @@
 // Scene lookup of the panel stack.
-#include "ui/UManagerHelper.h"
+#include "panels/UManagerHelper.h"
 
 #include "platform/core/Scene.h"
 

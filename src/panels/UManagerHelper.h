@@ -1,7 +1,7 @@
 // Finds the panel stack by its scene object's name, "UIManager".
 #pragma once
 
-#include "ui/UIManager.h"
+#include "panels/UIManager.h"
 
 namespace EasyUIManager {
 
