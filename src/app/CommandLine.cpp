@@ -22,7 +22,8 @@ std::string CommandLine::Usage() {
     return "usage: memory-parade [--headless [options]] | --check-content [DIR] | --ui-gallery --screenshot FILE\n"
            "options: --seed N --content DIR --save-dir DIR --fps N --log FILE --log-time\n"
            "         --autoplay right|wrong|timeout --on-lose revive|again|menu|video\n"
-           "         --until-level N --max-levels N --max-seconds S --script FILE --screenshot FILE";
+           "         --until-level N --max-levels N --max-seconds S --script FILE --screenshot FILE\n"
+           "         --window WIDTHxHEIGHT (window size in pixels, default 540x960)";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -105,6 +106,17 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(scriptFile)) return false;
         } else if (a == "--screenshot") {
             if (!value(screenshotFile)) return false;
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            const size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 100 ||
+                h < 100 || w > 8192 || h > 8192) {
+                error = "--window takes WIDTHxHEIGHT in pixels, each from 100 to 8192, not \"" + v + "\"";
+                return false;
+            }
+            windowWidth = static_cast<int>(w);
+            windowHeight = static_cast<int>(h);
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;

@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<double> maxSeconds;
     std::string scriptFile;
     std::string screenshotFile;
+    // The window's size in screen pixels (windowed runs and screenshots).
+    int windowWidth = 540;
+    int windowHeight = 960;
 
     // Parses argv[1..]; on failure returns false and sets `error` to one line.
     bool Parse(const std::vector<std::string>& args, std::string& error);

@@ -23,6 +23,8 @@ std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, st
     auto sdl = std::make_unique<SdlPlatform>();
     SdlPlatform::Options options;
     options.fps = cmd.fps;
+    options.width = cmd.windowWidth;
+    options.height = cmd.windowHeight;
     options.fixedStep = fixed;
     options.vsync = !fixed;
     options.audio = windowed;

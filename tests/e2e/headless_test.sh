@@ -88,7 +88,7 @@ expect_exit $? 2
 expect_contains "$WORK/unknown.err" "unknown.txt:4: unknown command \"jump\""
 
 echo "== bad arguments"
-for args in "--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later"; do
+for args in "--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later" "--window 540" "--window 50x960"; do
   # shellcheck disable=SC2086
   "$BIN" --headless $args >/dev/null 2>"$WORK/args.err"
   code=$?
