@@ -10,7 +10,7 @@
 #include "config/ContentLoader.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
-#include "platform/core/FileKeyValueStore.h"
+#include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 

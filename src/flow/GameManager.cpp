@@ -72,10 +72,26 @@ void GameManager::SetHeadScore(int32_t score, bool animated) {
     if (_HeadView) _HeadView->SetSorce(score, animated);
 }
 
+void GameManager::KeepRecordUntouched(std::string_view why) {
+    // Said once: the menu asks for the record again when it opens first.
+    if (!mRecordUnreadable)
+        Log::Warning(fmt::format("Load GameData Fail: {0}; it is left untouched and progress is not saved", why));
+    mRecordUnreadable = true;
+    mStoreNotice = "存档无法读取，本次进度不会保存";
+    Data = Model::GameData{};
+}
+
 void GameManager::Load() {
     mHasData = true;
     KeyValueStore& store = KeyValueStore::Main();
-    const std::string text = store.GetString(kDataKey);
+    KeyValueStore::ReadResult read = store.Read(kDataKey);
+    if (read.status == KeyValueStore::ReadStatus::Unreadable) {
+        // The record is there but cannot be read (its permissions, its kind, its
+        // size): no save may replace it.
+        KeepRecordUntouched(fmt::format("the stored {0} cannot be read", kDataKey));
+        return;
+    }
+    const std::string& text = read.value;
     if (text.empty()) {
         Log::Info("Load GameData Fail");
         Data = Model::GameData{};
@@ -89,14 +105,33 @@ void GameManager::Load() {
         Data = *parsed;
         return;
     }
-    // Unreadable progress is kept aside before the next save can overwrite it.
-    store.SetString(kBadDataKey, text);
+    // Progress that is not a record is kept aside before the next save can
+    // overwrite it; if it cannot be kept, the record is not overwritten either.
+    if (!store.SetString(kBadDataKey, text)) {
+        KeepRecordUntouched(
+            fmt::format("the stored text is not a progress record and cannot be kept as {0}", kBadDataKey));
+        return;
+    }
     Log::Warning(fmt::format("Load GameData Fail: the stored text is not a progress record; kept as {0}, starting anew",
                              kBadDataKey));
     Data = Model::GameData{};
 }
 
-void GameManager::Save() { KeyValueStore::Main().SetString(kDataKey, GameDataJson::Serialize(Data)); }
+bool GameManager::Save() {
+    if (mRecordUnreadable) return false;
+    if (KeyValueStore::Main().SetString(kDataKey, GameDataJson::Serialize(Data))) {
+        if (mSaveFailed) mStoreNotice.clear();
+        mSaveFailed = false;
+        return true;
+    }
+    // Said once until a save goes through again; the store has logged why.
+    if (!mSaveFailed) {
+        Log::Warning("Save GameData Fail: progress is not saved");
+        mStoreNotice = "进度保存失败";
+    }
+    mSaveFailed = true;
+    return false;
+}
 
 int32_t GameManager::GetTotalSorce(int32_t level) const {
     if (level < 2 || !_GameEngine) return 0;

@@ -50,7 +50,11 @@ public:
     // False until the first Load(): the first menu is pushed before the manager
     // loads the record, and then loads it itself.
     bool HasData() const { return mHasData; }
-    void Save();
+    // Writes the record; false when it was not written. Nothing is written while
+    // the stored record exists but could not be read, so it is never lost.
+    bool Save();
+    // A line for the player when progress cannot be kept, else empty.
+    const std::string& StoreNotice() const { return mStoreNotice; }
     // The scores of levels 1 to level - 1; past the end of the list, of the whole list.
     int32_t GetTotalSorce(int32_t level) const;
     // Counts the score header up to the score with the current level's added.
@@ -81,8 +85,12 @@ public:
 private:
     void LaunchAndShowPlay();
     void SetHeadScore(int32_t score, bool animated);
+    void KeepRecordUntouched(std::string_view why);
 
     static inline GameManager* mInstance = nullptr;
     std::unique_ptr<StateMachine<EGameState, GameManager>> fsm;
     bool mHasData = false;
+    bool mRecordUnreadable = false;  // the stored record is kept as it is
+    bool mSaveFailed = false;
+    std::string mStoreNotice;
 };

@@ -93,6 +93,10 @@ std::unique_ptr<Node> BuildMenuPanel() {
     panel->_MaxSorceText = Widgets::Label(scoreCard, "MaxSorceText", "最高分：0", Theme::kHeadingSize, Theme::kInk,
                                           {480, 110}, {50, 0, 0});
 
+    panel->_StoreNoticeText = Widgets::Label(root.get(), "StoreNoticeText", "", Theme::kSmallSize, Theme::kInk,
+                                             {1000, 70}, {0, -700, 0});
+    panel->_StoreNoticeText->GetNode()->SetActive(false);
+
     Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1040, 450}, {0, -120, 0});
     auto* group = startFrom->AddComponent<ToggleGroup>();
     auto* groupView = startFrom->AddComponent<StartFromToggleGroupView>();

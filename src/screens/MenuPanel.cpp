@@ -14,6 +14,10 @@ void MenuPanel::OnEnter(const std::any&) {
     if (!gm) return;
     if (!gm->HasData()) gm->Load();
     if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Data.MaxSorce);
+    if (_StoreNoticeText) {
+        _StoreNoticeText->text = gm->StoreNotice();
+        _StoreNoticeText->GetNode()->SetActive(!gm->StoreNotice().empty());
+    }
 }
 
 void MenuPanel::OnStartBtnCilcked() {

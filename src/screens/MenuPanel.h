@@ -21,6 +21,8 @@ public:
     Image* _RankBody = nullptr;
     Button* _RankMask = nullptr;
     Text* _MaxSorceText = nullptr;
+    // Says when progress cannot be kept (the record is unreadable or a save failed).
+    Text* _StoreNoticeText = nullptr;
     StartFromToggleGroupView* _StartFromToggleGroupView = nullptr;
 
     static const char* PanelName() { return "MenuPanel"; }

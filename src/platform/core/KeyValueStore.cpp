@@ -1,4 +1,4 @@
-// Key rules and the installed store.
+// Key rules, the checked operations and the installed store.
 #include "platform/core/KeyValueStore.h"
 
 #include "platform/core/Log.h"
@@ -10,6 +10,24 @@ std::unique_ptr<KeyValueStore>& Current() {
     return store;
 }
 }  // namespace
+
+KeyValueStore::ReadResult KeyValueStore::Read(std::string_view key) {
+    if (!CheckKey(key, "read")) return {ReadStatus::Unreadable, {}};
+    return ReadEntry(key);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) {
+    ReadResult read = Read(key);
+    return read.Found() ? std::move(read.value) : std::string(fallback);
+}
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return CheckKey(key, "write") && WriteEntry(key, value);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) { return IsValidKey(key) && ReadEntry(key).Found(); }
+
+bool KeyValueStore::DeleteKey(std::string_view key) { return CheckKey(key, "delete") && RemoveEntry(key); }
 
 bool KeyValueStore::IsValidKey(std::string_view key) {
     if (key.empty() || key == "." || key == "..") return false;

@@ -1,26 +1,29 @@
-// In-memory entries, with the same key rules as every store.
+// In-memory entries.
 #include "platform/core/MemoryKeyValueStore.h"
 
-std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_view fallback) {
-    if (!CheckKey(key, "read")) return std::string(fallback);
+#include "platform/core/Log.h"
+
+KeyValueStore::ReadResult MemoryKeyValueStore::ReadEntry(std::string_view key) {
+    if (mUnreadable.count(key)) {
+        Log::Error("store: cannot read \"" + std::string(key) + "\"");
+        return {ReadStatus::Unreadable, {}};
+    }
     auto it = mEntries.find(key);
-    return it == mEntries.end() ? std::string(fallback) : it->second;
+    if (it == mEntries.end()) return {ReadStatus::Absent, {}};
+    return {ReadStatus::Found, it->second};
 }
 
-bool MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (!CheckKey(key, "write")) return false;
+bool MemoryKeyValueStore::WriteEntry(std::string_view key, std::string_view value) {
+    if (mFailWrites) {
+        Log::Error("store: cannot save \"" + std::string(key) + "\"; the old value stays");
+        return false;
+    }
     mEntries[std::string(key)] = std::string(value);
+    if (auto it = mUnreadable.find(key); it != mUnreadable.end()) mUnreadable.erase(it);
     return true;
 }
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) {
-    return IsValidKey(key) && mEntries.find(key) != mEntries.end();
-}
-
-bool MemoryKeyValueStore::DeleteKey(std::string_view key) {
-    if (!CheckKey(key, "delete")) return false;
-    auto it = mEntries.find(key);
-    if (it == mEntries.end()) return false;
-    mEntries.erase(it);
-    return true;
+bool MemoryKeyValueStore::RemoveEntry(std::string_view key) {
+    if (auto it = mUnreadable.find(key); it != mUnreadable.end()) mUnreadable.erase(it);
+    return mEntries.erase(std::string(key)) > 0;
 }

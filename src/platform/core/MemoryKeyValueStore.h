@@ -1,18 +1,29 @@
 // A key-value store that keeps its entries in memory only (tests, and the
-// store in use before the app installs a persistent one).
+// store in use before the app installs a persistent one). Tests can mark an
+// entry unreadable, as a file store finds a record it may not open.
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/core/KeyValueStore.h"
 
 class MemoryKeyValueStore : public KeyValueStore {
 public:
-    std::string GetString(std::string_view key, std::string_view fallback = "") override;
-    bool SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) override;
-    bool DeleteKey(std::string_view key) override;
+    // Reads of `key` fail until it is written or removed.
+    void MarkUnreadable(std::string_view key) { mUnreadable.emplace(key); }
+    // Makes the entry readable again, as it was before it was marked.
+    void RemoveUnreadableMark(std::string_view key) { mUnreadable.erase(std::string(key)); }
+    // Writes fail from now on (a full disk); the entries stay as they are.
+    void FailWrites(bool fail) { mFailWrites = fail; }
+
+protected:
+    ReadResult ReadEntry(std::string_view key) override;
+    bool WriteEntry(std::string_view key, std::string_view value) override;
+    bool RemoveEntry(std::string_view key) override;
 
 private:
     std::map<std::string, std::string, std::less<>> mEntries;
+    std::set<std::string, std::less<>> mUnreadable;
+    bool mFailWrites = false;
 };

@@ -1,6 +1,6 @@
 // POSIX file access for the store; the temporary file's name starts with '~',
 // which no key may contain, so it never shadows an entry.
-#include "platform/core/FileKeyValueStore.h"
+#include "platform/backend/posix/FileKeyValueStore.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -34,13 +34,13 @@ bool FileKeyValueStore::EnsureFolder() {
     return true;
 }
 
-std::string FileKeyValueStore::GetString(std::string_view key, std::string_view fallback) {
-    if (!CheckKey(key, "read")) return std::string(fallback);
+KeyValueStore::ReadResult FileKeyValueStore::ReadEntry(std::string_view key) {
     const std::string path = PathOf(key);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        if (errno != ENOENT) Log::Error("store: cannot open \"" + path + "\": " + std::strerror(errno));
-        return std::string(fallback);
+        if (errno == ENOENT) return {ReadStatus::Absent, {}};
+        Log::Error("store: cannot open \"" + path + "\": " + std::strerror(errno));
+        return {ReadStatus::Unreadable, {}};
     }
     std::string text;
     char buffer[8192];
@@ -49,14 +49,14 @@ std::string FileKeyValueStore::GetString(std::string_view key, std::string_view 
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) {
-        Log::Error("store: cannot read \"" + path + "\"; it reads as empty");
-        return std::string(fallback);
+        Log::Error("store: cannot read \"" + path + "\"");
+        return {ReadStatus::Unreadable, {}};
     }
-    return text;
+    return {ReadStatus::Found, std::move(text)};
 }
 
-bool FileKeyValueStore::SetString(std::string_view key, std::string_view value) {
-    if (!CheckKey(key, "write") || !EnsureFolder()) return false;
+bool FileKeyValueStore::WriteEntry(std::string_view key, std::string_view value) {
+    if (!EnsureFolder()) return false;
     const std::string path = PathOf(key);
     const std::string temp = mFolder + "/~" + std::string(key) + "." + std::to_string(::getpid()) + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -82,13 +82,6 @@ bool FileKeyValueStore::SetString(std::string_view key, std::string_view value) 
     return true;
 }
 
-bool FileKeyValueStore::HasKey(std::string_view key) {
-    if (!IsValidKey(key)) return false;
-    struct stat st {};
-    return ::stat(PathOf(key).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool FileKeyValueStore::DeleteKey(std::string_view key) {
-    if (!CheckKey(key, "delete")) return false;
+bool FileKeyValueStore::RemoveEntry(std::string_view key) {
     return std::remove(PathOf(key).c_str()) == 0;
 }

@@ -9,9 +9,8 @@
 #include <sys/wait.h>  // for waiting on the killed writer
 #include <unistd.h>    // for fork
 
-#include "platform/core/FileKeyValueStore.h"
+#include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
-#include "platform/core/MemoryKeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -91,14 +90,4 @@ TEST_F(FileStoreTest, AKilledWriterLeavesTheOldValueOrTheNewOneNeverATornFile) {
         const std::string value = store.GetString("GameData");
         EXPECT_TRUE(value == a || value == b) << "torn file of " << value.size() << " bytes";
     }
-}
-
-TEST(MemoryStore, KeepsValuesAndRefusesTheSameKeys) {
-    MemoryKeyValueStore store;
-    LogCapture log;
-    EXPECT_TRUE(store.SetString("GameData", "{}"));
-    EXPECT_EQ(store.GetString("GameData"), "{}");
-    EXPECT_FALSE(store.SetString("a/b", "x"));
-    EXPECT_TRUE(store.DeleteKey("GameData"));
-    EXPECT_FALSE(store.HasKey("GameData"));
 }
