@@ -35,6 +35,7 @@ bool QuestionAnswerPanel::FinishAnswer() {
     StopAllRoutines();
     if (_CountDownLine) _CountDownLine->StopAnima();
     ShowMask();
+    OnAnswerFinished();
     return true;
 }
 
@@ -47,6 +48,7 @@ Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
     // Time is up: a tap from now on is not judged. The timeout marks no button.
     mAnswerFinished = true;
     ShowMask();
+    OnAnswerFinished();
     RequestState(EGameState::MaybeLose);
     PlayAnswerAudio(false);
 }

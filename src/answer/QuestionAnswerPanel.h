@@ -68,6 +68,8 @@ protected:
     // finished: a second tap, or a tap after the time-out, is not judged.
     bool FinishAnswer();
     void ShowMask();
+    // Called once when the answer is finished, by a commit or by the time-out.
+    virtual void OnAnswerFinished() {}
     Routine DelayLose(int32_t duration);
     // The wrong-answer sequence of screens that show the right option: the wrong
     // sound and mark, a pause, the right mark on `right` (if any), a pause, MaybeLose.

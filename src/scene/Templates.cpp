@@ -9,4 +9,6 @@ void RegisterAllTemplates() {
     RegisterPassedStartLevelPanelTemplate();
     RegisterStatQuestionAnswerPanelTemplate();
     RegisterWhoGetFoodQuestionAnswerPanelTemplate();
+    RegisterSequenceQuestionAnswerPanelTemplate();
+    RegisterPathQuestionAnswerPanelTemplate();
 }

@@ -11,3 +11,5 @@ void RegisterResultLosePanelTemplate();
 void RegisterPassedStartLevelPanelTemplate();
 void RegisterStatQuestionAnswerPanelTemplate();
 void RegisterWhoGetFoodQuestionAnswerPanelTemplate();
+void RegisterSequenceQuestionAnswerPanelTemplate();
+void RegisterPathQuestionAnswerPanelTemplate();

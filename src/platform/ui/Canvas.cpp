@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RowLayout.h"
 
 namespace {
 template <class Fn>
@@ -68,6 +69,9 @@ void Canvas::ApplyLayout() {
     VisitActive(*root, [](Node& node) {
         for (const auto& c : node.Components())
             if (auto* a = dynamic_cast<Anchor*>(c.get()); a && a->enabled) a->Apply();
+        // After the node's own anchor, so that the row fits the node's final rect.
+        for (const auto& c : node.Components())
+            if (auto* r = dynamic_cast<RowLayout*>(c.get()); r && r->enabled) r->Apply();
     });
 }
 

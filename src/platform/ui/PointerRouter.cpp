@@ -70,7 +70,9 @@ void PointerRouter::MoveTo(Canvas& canvas, Vec2 to) {
         return;
     }
     const Vec2 moved = to - mPress;
-    if (t->TakesDrag() && std::hypot(moved.x, moved.y) >= canvas.dragThreshold) {
+    const float distance = std::hypot(moved.x, moved.y);
+    const float threshold = t->dragThreshold >= 0 ? t->dragThreshold : canvas.dragThreshold;
+    if (t->TakesDrag() && distance > 0 && distance >= threshold) {
         t->mGesture = PointerState::Dragging;
         t->OnBeginDrag(Data(canvas, to, moved));
         if (Alive()) t->OnDrag(Data(canvas, to, moved));

@@ -32,6 +32,9 @@ enum class PointerState { Normal, Pressed, Released, Dragging, Disabled };
 class PointerTarget : public Component {
 public:
     bool interactable = true;
+    // Screen pixels a press moves before this element's drag begins; below 0, the
+    // canvas's threshold. 0 lets a dragged item follow the pointer from its first move.
+    float dragThreshold = -1;
 
     // Disabled whenever interactable is off and no gesture is running.
     PointerState State() const;
