@@ -1,9 +1,16 @@
-# The memory-parade program: every file of src/app, linked with every layer built so far.
+# The memory-parade program: main over a library of the rest of src/app (so that
+# tests and fuzz targets reach the command line and the script parser), linked
+# with every layer built so far.
 file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
-add_executable(memory-parade ${app_sources})
-target_include_directories(memory-parade PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(memory-parade PRIVATE mp_app_deps)
+list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+add_library(mp_app STATIC ${app_sources})
+target_include_directories(mp_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(mp_app PUBLIC mp_app_deps)
+mp_warnings(mp_app)
+add_executable(memory-parade ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(memory-parade PRIVATE mp_app)
 mp_warnings(memory-parade)
+mp_tests(test_app app mp_app)
 
 # End-to-end runs of the real binary.
 add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_test.sh $<TARGET_FILE:memory-parade>)

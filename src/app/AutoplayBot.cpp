@@ -7,7 +7,9 @@
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "panels/UIManager.h"
 #include "platform/ui/PointerScript.h"
 
 namespace {
@@ -21,6 +23,7 @@ bool AutoplayBot::ParseAnswer(const std::string& text, Answer& out) {
     if (text == "right") out = Answer::Right;
     else if (text == "wrong") out = Answer::Wrong;
     else if (text == "timeout") out = Answer::Timeout;
+    else if (text == "random") out = Answer::Random;
     else return false;
     return true;
 }
@@ -35,12 +38,44 @@ bool AutoplayBot::ParseOnLose(const std::string& text, OnLose& out) {
 }
 
 AutoplayBot::AutoplayBot(GameManager& manager, Answer answer, OnLose onLose,
-                         std::function<void(const std::string&)> stop)
-    : mManager(manager), mAnswer(answer), mOnLose(onLose), mStop(std::move(stop)) {}
+                         std::function<void(const std::string&)> stop, uint64_t seed)
+    : mManager(manager),
+      mAnswer(answer),
+      mOnLose(onLose),
+      mDraws(seed ^ 0x9E3779B97F4A7C15ull),  // not the game's own sequence
+      mThisAnswer(answer),
+      mThisOnLose(onLose),
+      mStop(std::move(stop)) {}
 
 Node* AutoplayBot::AnswerOption() {
     const auto& question = mManager.GameEngine()->GameQuestion;
-    return question ? AnswerPicker::Pick(GetScene()->Root(), *question, mAnswer == Answer::Right) : nullptr;
+    return question ? AnswerPicker::Pick(GetScene()->Root(), *question, mThisAnswer == Answer::Right) : nullptr;
+}
+
+bool AutoplayBot::ReplayScreenExists() const {
+    const auto& question = mManager.GameEngine()->GameQuestion;
+    if (!question) return false;
+    return Resources::Has(std::string(EasyUIManager::UIManager::kPanelPrefix) +
+                          std::string(ToString(question->QuestionType)) + "VideoPanel");
+}
+
+void AutoplayBot::DrawFor(EGameState state) {
+    if (mAnswer != Answer::Random) return;
+    if (state == EGameState::QuestionAnswer) {
+        mThisAnswer = static_cast<Answer>(mDraws.Range(0, 3));
+        Log::Info(fmt::format("autoplay: answers {0}", mThisAnswer == Answer::Right   ? "right"
+                                                      : mThisAnswer == Answer::Wrong ? "wrong"
+                                                                                     : "not at all"));
+    } else if (state == EGameState::MaybeLose) {
+        mThisOnLose = static_cast<OnLose>(mDraws.Range(0, 4));
+        // Kinds without a replay screen yet would hold the bot in the replay state.
+        if (mThisOnLose == OnLose::Video && !ReplayScreenExists()) {
+            mThisOnLose = static_cast<OnLose>(mDraws.Range(0, 3));
+            Log::Info("autoplay: this kind has no replay screen; drawing another choice");
+        }
+        static constexpr const char* kNames[] = {"revive", "again", "menu", "replay"};
+        Log::Info(fmt::format("autoplay: on the loss screen chooses {0}", kNames[static_cast<int>(mThisOnLose)]));
+    }
 }
 
 std::string AutoplayBot::WantedButton(std::string& why) {
@@ -55,7 +90,7 @@ std::string AutoplayBot::WantedButton(std::string& why) {
         case EGameState::GameOver: why = "the final screen's next button"; return "NextLevelBtn";
         case EGameState::MaybeLose:
             why = "the loss screen's buttons";
-            switch (mOnLose) {
+            switch (mThisOnLose) {
                 case OnLose::Revive: return IsShowing(root, "ReviveBtn") ? "ReviveBtn" : "PlayNextBtn";
                 case OnLose::Again: return "PlayNextBtn";
                 case OnLose::Menu: return "BackMenuBtn";
@@ -82,12 +117,13 @@ void AutoplayBot::Update() {
         mState = state;
         mStateSince = now;
         mAnswered = false;
+        DrawFor(state);
     }
     if (now < mQuietUntil) return;
     const float inState = static_cast<float>(now - mStateSince) / Clock::kMicrosPerSecond;
 
     if (state == EGameState::QuestionAnswer) {
-        if (mAnswer == Answer::Timeout || mAnswered || inState < kThinkSeconds) return;
+        if (mThisAnswer == Answer::Timeout || mAnswered || inState < kThinkSeconds) return;
         if (Node* option = AnswerOption()) {
             mAnswered = true;
             Tap(*option);

@@ -2,27 +2,34 @@
 // taps the menu's start button, answers every question (right, wrong, or not at
 // all) one second after the answer screen appears, continues past the milestone
 // and final screens, and on the loss screen revives, plays again, goes to the
-// menu or watches the replay. When a screen it needs never shows its button, it
-// stops the run with a message naming what is missing.
+// menu or watches the replay. Playing at random, it draws right, wrong or no
+// answer for every question and one of the four loss-screen choices for every
+// loss, from a source of its own seeded by the run's seed. When a screen it needs
+// never shows its button, it stops the run with a message naming what is missing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "flow/EGameState.h"
 #include "platform/core/Component.h"
+#include "platform/core/SeededRandom.h"
 
 class GameManager;
 
 class AutoplayBot : public Component {
 public:
-    enum class Answer { Right, Wrong, Timeout };
+    enum class Answer { Right, Wrong, Timeout, Random };
     enum class OnLose { Revive, Again, Menu, Video };
 
     static bool ParseAnswer(const std::string& text, Answer& out);
     static bool ParseOnLose(const std::string& text, OnLose& out);
 
-    AutoplayBot(GameManager& manager, Answer answer, OnLose onLose, std::function<void(const std::string&)> stop);
+    // `seed` feeds the draws of Answer::Random only; the game's own random source is left alone.
+    AutoplayBot(GameManager& manager, Answer answer, OnLose onLose, std::function<void(const std::string&)> stop,
+                uint64_t seed = 0);
 
     void Update() override;
 
@@ -36,10 +43,16 @@ private:
     std::string WantedButton(std::string& why);
     Node* AnswerOption();
     void Tap(Node& node);
+    // The answer and loss-screen choice for the state just entered: fixed, or drawn.
+    void DrawFor(EGameState state);
+    bool ReplayScreenExists() const;
 
     GameManager& mManager;
     Answer mAnswer;
     OnLose mOnLose;
+    SeededRandom mDraws;
+    Answer mThisAnswer;
+    OnLose mThisOnLose;
     std::function<void(const std::string&)> mStop;
     EGameState mState = EGameState::Pause;
     int64_t mStateSince = 0;

@@ -6,6 +6,7 @@
 #include "app/Modes.h"
 #include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
+#include "platform/core/PrintableText.h"
 
 int RunCheckContent(const CommandLine& cmd) {
     const std::string dir = cmd.contentDir.empty() ? ContentLoader::DefaultDir() : cmd.contentDir;
@@ -14,7 +15,7 @@ int RunCheckContent(const CommandLine& cmd) {
     for (const auto& e : errors) std::printf("%s\n", e.ToString().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "memory-parade: %zu content problem%s in %s\n", errors.size(),
-                     errors.size() == 1 ? "" : "s", dir.c_str());
+                     errors.size() == 1 ? "" : "s", PrintableText::Escape(dir).c_str());
         return 1;
     }
     std::printf("content OK: %d levels in %zu lists, %zu questions, %zu milestone bands\n", content.LevelCount(),

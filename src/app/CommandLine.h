@@ -17,7 +17,7 @@ struct CommandLine {
     int fps = 60;
     std::string logFile;
     bool logTime = false;
-    std::string autoplay;    // "", right, wrong, timeout
+    std::string autoplay;    // "", right, wrong, timeout, random
     std::string onLose = "revive";  // revive, again, menu, video
     std::optional<int> untilLevel;
     std::optional<int> maxLevels;

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/SdlPlatform.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 
 namespace {
 // A headless run that must take screenshots draws through SDL's offscreen
@@ -46,7 +47,7 @@ int RunGame(const CommandLine& cmd, bool windowed) {
     }
     GameSession session(cmd);
     if (!session.Open(error)) {
-        std::fprintf(stderr, "memory-parade: %s\n", error.c_str());
+        std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 2;
     }
     session.SetScreenshotHandler([&](const std::string& file) {

@@ -7,11 +7,13 @@
 #include "app/AutoplayBot.h"
 #include "app/InputScript.h"
 #include "app/ScriptRunner.h"
+#include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
 
 GameSession::GameSession(const CommandLine& cmd) : mCmd(cmd) {}
@@ -28,7 +30,7 @@ void GameSession::StartLog() {
         if (mCmd.logTime) text = fmt::format("[{:.3f}] ", static_cast<double>(Clock::Main().NowMicros()) / 1e6);
         if (level == LogLevel::Warning) text += "warning: ";
         if (level == LogLevel::Error) text += "error: ";
-        text.append(line);
+        text += PrintableText::Escape(line);
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), stdout);
         if (mLogFile) mLogFile << text;
@@ -60,6 +62,15 @@ bool GameSession::Open(std::string& error) {
         error = "the content in \"" + contentDir + "\" has no playable level (see memory-parade --check-content)";
         return false;
     }
+    // What could not be read is skipped, but a broken rule is one the play relies on
+    // (an animal count beyond reach, a question it cannot ask): such content is not played.
+    const std::vector<ContentError> broken = ContentChecker::Check(content);
+    for (const auto& e : broken) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
+    if (!broken.empty()) {
+        error = fmt::format("the content in \"{}\" breaks {} rule{} (see memory-parade --check-content)", contentDir,
+                            broken.size(), broken.size() == 1 ? "" : "s");
+        return false;
+    }
 
     mScene = std::make_unique<Scene>();
     mMain = MainScene::Build(*mScene, content);
@@ -71,7 +82,7 @@ bool GameSession::Open(std::string& error) {
         AutoplayBot::ParseAnswer(mCmd.autoplay, answer);
         AutoplayBot::ParseOnLose(mCmd.onLose, onLose);
         mScene->Root().AddChild("AutoplayBot")->AddComponent<AutoplayBot>(
-            *mMain.manager, answer, onLose, [this](const std::string& why) { Fail(why); });
+            *mMain.manager, answer, onLose, [this](const std::string& why) { Fail(why); }, mSeed);
     }
     if (!mCmd.scriptFile.empty()) {
         ScriptRunner::Hooks hooks;
@@ -94,7 +105,7 @@ void GameSession::OnStateChanged(EGameState from, EGameState to) {
 }
 
 void GameSession::Fail(const std::string& why) {
-    std::fprintf(stderr, "memory-parade: %s\n", why.c_str());
+    std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(why).c_str());
     Log::Error(why);
     mFailed = true;
 }

@@ -1,16 +1,23 @@
 // Line-by-line parsing of input scripts.
 #include "app/InputScript.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
 #include "flow/EGameState.h"
+#include "platform/core/PrintableText.h"
+
+namespace {
+std::string Quote(const std::string& s) { return "\"" + PrintableText::Escape(s) + "\""; }
+}  // namespace
 
 bool InputScript::Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = file + ": cannot read the script";
+        error = PrintableText::Escape(file) + ": cannot read the script";
         return false;
     }
     std::stringstream text;
@@ -33,15 +40,18 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
         cmd.line = number;
         for (std::string w; words >> w;) cmd.args.push_back(w);
         auto fail = [&](const std::string& why) {
-            error = file + ":" + std::to_string(number) + ": " + why;
+            error = PrintableText::Escape(file) + ":" + std::to_string(number) + ": " + why;
             return false;
         };
         auto want = [&](size_t n, const char* usage) { return cmd.args.size() == n ? true : fail(usage); };
         if (verb == "wait") {
             if (!want(1, "usage: wait SECONDS")) return false;
+            // Infinite, not-a-number and huge waits would overflow the clock's ticks.
             char* end = nullptr;
             cmd.seconds = std::strtod(cmd.args[0].c_str(), &end);
-            if (*end != '\0' || cmd.seconds < 0) return fail("wait takes a number of seconds, not \"" + cmd.args[0] + "\"");
+            if (*end != '\0' || !std::isfinite(cmd.seconds) || cmd.seconds < 0 || cmd.seconds > kMaxWaitSeconds)
+                return fail(fmt::format("wait takes a number of seconds from 0 to {}, not {}", kMaxWaitSeconds,
+                                        Quote(cmd.args[0])));
             cmd.kind = ScriptCommand::Kind::Wait;
         } else if (verb == "tap") {
             if (!want(1, "usage: tap NAME")) return false;
@@ -56,7 +66,7 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
         } else if (verb == "expect-state") {
             if (!want(1, "usage: expect-state STATE")) return false;
             EGameState state;
-            if (!ParseGameState(cmd.args[0], state)) return fail("no game state is called \"" + cmd.args[0] + "\"");
+            if (!ParseGameState(cmd.args[0], state)) return fail("no game state is called " + Quote(cmd.args[0]));
             cmd.kind = ScriptCommand::Kind::ExpectState;
         } else if (verb == "screenshot") {
             if (!want(1, "usage: screenshot FILE")) return false;
@@ -65,7 +75,7 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
             if (!want(0, "quit takes nothing")) return false;
             cmd.kind = ScriptCommand::Kind::Quit;
         } else {
-            return fail("unknown command \"" + verb + "\"");
+            return fail("unknown command " + Quote(verb));
         }
         out.push_back(std::move(cmd));
     }

@@ -18,6 +18,9 @@ struct ScriptCommand {
 
 class InputScript {
 public:
+    // The longest wait a script may ask for (a million seconds of game time).
+    static constexpr double kMaxWaitSeconds = 1e6;
+
     // False with `error` ("FILE:LINE: ...") when the file cannot be read or a line is wrong.
     static bool Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error);
     static bool Parse(const std::string& text, const std::string& file, std::vector<ScriptCommand>& out,

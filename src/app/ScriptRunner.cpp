@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/PointerScript.h"
 
@@ -34,13 +35,13 @@ void ScriptRunner::Update() {
 Node* ScriptRunner::Find(const ScriptCommand& cmd, const std::string& name) {
     Node* node = PointerScript::FindTopmost(GetScene()->Root(), name);
     if (!node && mHooks.fail)
-        mHooks.fail(mFile + ":" + std::to_string(cmd.line) + ": no active node named \"" + name + "\" to " +
+        mHooks.fail(PrintableText::Escape(mFile) + ":" + std::to_string(cmd.line) + ": no active node named \"" + PrintableText::Escape(name) + "\" to " +
                     (cmd.kind == ScriptCommand::Kind::Drag ? "drag" : "tap"));
     return node;
 }
 
 bool ScriptRunner::Run(const ScriptCommand& cmd) {
-    const std::string where = mFile + ":" + std::to_string(cmd.line) + ": ";
+    const std::string where = PrintableText::Escape(mFile) + ":" + std::to_string(cmd.line) + ": ";
     switch (cmd.kind) {
         case ScriptCommand::Kind::Wait: return true;
         case ScriptCommand::Kind::Tap: {

@@ -5,13 +5,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "platform/core/PrintableText.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cmd;
     std::string error;
     if (!cmd.Parse(args, error)) {
-        std::fprintf(stderr, "memory-parade: %s\n", error.c_str());
+        std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 2;
     }
     switch (cmd.mode) {

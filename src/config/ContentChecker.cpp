@@ -61,6 +61,8 @@ void ContentChecker::CheckLevel(const GameContent::LevelSource& s, std::vector<C
     if (level.AnimalTypeCount < 1 || level.AnimalTypeCount > 3)
         error("AnimalTypeCount", fmt::format("{} is outside 1-3", level.AnimalTypeCount));
     if (level.TotalCount < 1) error("TotalCount", fmt::format("{} is below 1", level.TotalCount));
+    if (level.TotalCount > kMaxTotalCount)
+        error("TotalCount", fmt::format("{} is above {}", level.TotalCount, kMaxTotalCount));
 
     bool hasFoodWinner = false;
     bool hasPositiveWeight = false;

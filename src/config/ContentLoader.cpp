@@ -1,11 +1,11 @@
 // Reading content.json, questions, level lists and milestones into records.
 #include "config/ContentLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "config/JsonFields.h"
 #include "config/PathQuestionCfg.h"
@@ -14,36 +14,10 @@
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/BoundedJson.h"
 
 using nlohmann::json;
 
-namespace {
-
-// Finds where a text stops being JSON, for the message; builds nothing.
-class ErrorFinder : public nlohmann::json_sax<json> {
-public:
-    std::string message;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-        message = ex.what();
-        if (const auto close = message.find("] "); message.rfind("[json.", 0) == 0 && close != std::string::npos)
-            message = message.substr(close + 2);
-        return false;
-    }
-};
-
-}  // namespace
 
 ContentLoader::ContentLoader(std::string dir, GameContent& content) : mDir(std::move(dir)), mContent(content) {}
 
@@ -86,24 +60,43 @@ bool ContentLoader::CheckPath(JsonFields& top, const std::string& field, const s
 }
 
 bool ContentLoader::ReadJson(const std::string& file, json& out) {
-    const std::filesystem::path path = std::filesystem::path(mDir) / file;
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(mDir) / file;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Error(file, 0, "", "cannot be read: there is no such file");
+    // A FIFO or a device in place of a file would block or never end.
+    if (!fs::is_regular_file(path, ec)) {
+        Error(file, 0, "", fs::exists(path, ec) ? "cannot be read: it is not a regular file"
+                                                : "cannot be read: there is no such file");
+        return false;
+    }
+    // A link may lead anywhere: the file it reaches must lie inside the content folder too.
+    const fs::path real = fs::canonical(path, ec);
+    const fs::path root = fs::canonical(mDir, ec);
+    if (ec || std::mismatch(root.begin(), root.end(), real.begin(), real.end()).first != root.end()) {
+        Error(file, 0, "", "cannot be read: it leads out of the content folder");
+        return false;
+    }
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > kMaxFileBytes) {
+        Error(file, 0, "", fmt::format("is {} bytes, above the limit of {} for a content file", size, kMaxFileBytes));
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    std::string text;
+    text.resize(kMaxFileBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
         Error(file, 0, "", "cannot be read");
         return false;
     }
-    out = json::parse(text.str(), nullptr, false);
-    if (out.is_discarded()) {
-        ErrorFinder finder;
-        json::sax_parse(text.str(), &finder);
-        Error(file, 0, "", "is not valid JSON: " + (finder.message.empty() ? "parse error" : finder.message));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {  // it grew after the size was taken
+        Error(file, 0, "", fmt::format("is above the limit of {} bytes for a content file", kMaxFileBytes));
+        return false;
+    }
+    std::string why;
+    if (!BoundedJson::Parse(text, out, why)) {
+        Error(file, 0, "", "is not valid JSON: " + why);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // level and field, and the rest is loaded as far as it can be.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -14,6 +15,9 @@ class JsonFields;
 
 class ContentLoader {
 public:
+    // Content files above this size are refused unread (the shipped ones are a few kilobytes).
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+
     static GameContent Load(const std::string& dir);
     // The shipped content: the assets folder's "content".
     static std::string DefaultDir();

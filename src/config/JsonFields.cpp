@@ -6,15 +6,18 @@
 #include <limits>
 
 namespace {
-// A short printable form of a value for a message.
+// A short printable form of a value for a message. Only scalars and the head of
+// a string are printed: a list or an object is named by its size, never walked.
 std::string Show(const nlohmann::json& v) {
-    std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > 40) {
-        size_t cut = 37;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
-        text = text.substr(0, cut) + "...";
-    }
-    return text;
+    constexpr size_t kShown = 37;
+    if (v.is_array()) return fmt::format("a list of {}", v.size());
+    if (v.is_object()) return fmt::format("an object of {} fields", v.size());
+    if (!v.is_string()) return v.dump();
+    const auto& s = v.get_ref<const std::string&>();
+    if (s.size() <= kShown) return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;  // whole characters only
+    return nlohmann::json(s.substr(0, cut)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "...";
 }
 }  // namespace
 

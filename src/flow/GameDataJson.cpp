@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/core/BoundedJson.h"
+
 namespace {
 using Member = std::pair<const char*, int32_t Model::GameData::*>;
 constexpr Member kMembers[] = {
@@ -24,8 +26,10 @@ std::string GameDataJson::Serialize(const Model::GameData& data) {
 }
 
 std::optional<Model::GameData> GameDataJson::Parse(std::string_view text, std::vector<std::string>* skipped) {
-    const auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    // The record is one flat object; anything nested deeper is not a record.
+    nlohmann::json j;
+    std::string error;
+    if (!BoundedJson::Parse(text, j, error, kMaxDepth) || !j.is_object()) return std::nullopt;
     Model::GameData data;
     for (const auto& [name, field] : kMembers) {
         auto it = j.find(name);

@@ -4,6 +4,7 @@
 // unknown members are ignored; text that is not a JSON object is refused.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 
 class GameDataJson {
 public:
+    // Nesting allowed in a stored record; members of the record nest no deeper than 1.
+    static constexpr size_t kMaxDepth = 8;
+
     static std::string Serialize(const Model::GameData& data);
     // Empty when the text is not a JSON object; `skipped` names members of the wrong type.
     static std::optional<Model::GameData> Parse(std::string_view text, std::vector<std::string>* skipped = nullptr);

@@ -53,6 +53,19 @@ echo "== a timed-out answer goes to the loss screen"
 expect_exit $? 0
 expect_contains "$WORK/timeout.log" "MaybeLose_Enter"
 
+echo "== random answers and loss-screen choices, the same for the same seed"
+for run in random random2; do
+  "$BIN" --headless --seed 11 --autoplay random --max-levels 40 --save-dir "$WORK/$run" --log-time \
+    >"$WORK/$run.log" 2>"$WORK/$run.err"
+  expect_exit $? 0
+done
+cmp -s "$WORK/random.log" "$WORK/random2.log" && pass "random logs identical" || fail "random logs differ"
+for drawn in "answers right" "answers wrong" "answers not at all" "on the loss screen chooses revive" \
+             "on the loss screen chooses again" "on the loss screen chooses menu"; do
+  expect_contains "$WORK/random.log" "autoplay: $drawn"
+done
+expect_contains "$WORK/random.err" "played 40 levels"
+
 echo "== unreadable saved progress is kept aside"
 mkdir -p "$WORK/bad" && printf '{ torn' >"$WORK/bad/GameData"
 "$BIN" --headless --seed 1 --max-seconds 2 --save-dir "$WORK/bad" >"$WORK/bad.log" 2>/dev/null
@@ -88,12 +101,31 @@ expect_exit $? 2
 expect_contains "$WORK/unknown.err" "unknown.txt:4: unknown command \"jump\""
 
 echo "== bad arguments"
-for args in "--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later" "--window 540" "--window 50x960"; do
+bad_args=("--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later"
+          "--max-levels 2147483648" "--until-level 99999999999" "--log --seed 3" "--max-seconds inf"
+          "--window 540" "--window 50x960")
+for args in "${bad_args[@]}"; do
   # shellcheck disable=SC2086
-  "$BIN" --headless $args >/dev/null 2>"$WORK/args.err"
+  (cd "$WORK" && "$BIN" --headless $args >/dev/null 2>"$WORK/args.err")
   code=$?
   [ "$code" = 2 ] && [ "$(wc -l <"$WORK/args.err")" = 1 ] && pass "$args: exit 2, one line" \
     || fail "$args: exit $code, $(wc -l <"$WORK/args.err") lines"
 done
+[ ! -e "$WORK/--seed" ] && pass "no file named --seed" || fail "a log file named --seed was made"
+for empty in --save-dir --content --log --script; do
+  "$BIN" --headless --max-seconds 1 "$empty" "" >/dev/null 2>"$WORK/args.err"
+  code=$?
+  [ "$code" = 2 ] && [ "$(wc -l <"$WORK/args.err")" = 1 ] && pass "$empty \"\": exit 2, one line" \
+    || fail "$empty \"\": exit $code, $(wc -l <"$WORK/args.err") lines"
+done
+printf 'wait 1\nwait inf\n' >"$WORK/inf.txt"
+"$BIN" --headless --script "$WORK/inf.txt" --save-dir "$WORK/inf" >/dev/null 2>"$WORK/inf.err"
+expect_exit $? 2
+expect_contains "$WORK/inf.err" "inf.txt:2: wait takes a number of seconds"
+printf 'tap Start\033]0;owned\007Btn\n' >"$WORK/ctl.txt"
+"$BIN" --headless --script "$WORK/ctl.txt" --save-dir "$WORK/ctl" >"$WORK/ctl.log" 2>"$WORK/ctl.err"
+expect_exit $? 1
+expect_contains "$WORK/ctl.err" 'no active node named "Start\x1b]0;owned\x07Btn"'
+if grep -q $'\033' "$WORK/ctl.err" "$WORK/ctl.log"; then fail "a raw escape reached the output"; else pass "no raw escape"; fi
 
 finish

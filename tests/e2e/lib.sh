@@ -1,7 +1,7 @@
 # Helpers for the end-to-end checks of the real binary: each check prints what
 # it tested and fails the whole script with a message on the first mismatch.
 set -u
-BIN="$1"
+BIN="$(realpath "$1")"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 FAILS=0

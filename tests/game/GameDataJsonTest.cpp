@@ -46,6 +46,13 @@ TEST(GameDataJson, TextThatIsNotAnObjectIsRefused) {
         EXPECT_FALSE(GameDataJson::Parse(text)) << text;
 }
 
+TEST(GameDataJson, DeeplyNestedTextIsRefusedWithoutWalkingIt) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(GameDataJson::Parse(deep));
+    EXPECT_FALSE(GameDataJson::Parse(R"({"CurLevel": 3, "Extra": )" + deep + "}"));
+    EXPECT_EQ(GameDataJson::Parse(R"({"CurLevel": 3, "Extra": [[{"a": [1]}]]})")->CurLevel, 3);
+}
+
 TEST(GameData, LevelFieldsBelowOneReadAsOne) {
     Model::GameData d;
     d.CurLevel = 0;

@@ -75,3 +75,16 @@ TEST_F(AudioSourceTest, ADestroyedSourceReleasesItsVoice) {
     harness.GetScene().DestroyImmediate(CanvasNode().Find("SoundManager"));
     EXPECT_FALSE(Out().IsPlaying(voice));
 }
+
+TEST_F(AudioSourceTest, TheHistoryKeepsTheLatestPlaysAndDoesNotGrowWithALongRun) {
+    effects->clip = "Audio/Button";
+    const size_t plays = HeadlessAudio::kHistoryLimit * 40;
+    for (size_t i = 0; i < plays; ++i) {
+        effects->SetVolume(static_cast<float>(i % 100) / 100.0f);
+        effects->Play();
+    }
+    EXPECT_EQ(Out().History().size(), HeadlessAudio::kHistoryLimit);
+    EXPECT_FLOAT_EQ(Out().History().back().volume, static_cast<float>((plays - 1) % 100) / 100.0f);
+    EXPECT_FLOAT_EQ(Out().History().front().volume,
+                    static_cast<float>((plays - HeadlessAudio::kHistoryLimit) % 100) / 100.0f);
+}

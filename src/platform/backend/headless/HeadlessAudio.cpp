@@ -20,6 +20,7 @@ void HeadlessAudio::Play(VoiceId voice, ClipId clip, bool loop, float volume) {
     auto it = mVoices.find(voice);
     if (it == mVoices.end() || clip < 1 || clip > static_cast<ClipId>(mClips.size())) return;
     it->second = {mClips[clip - 1], loop, true, volume};
+    if (mHistory.size() >= kHistoryLimit) mHistory.pop_front();
     mHistory.push_back({mClips[clip - 1], voice, loop, volume, Clock::Main().NowMicros()});
 }
 

@@ -1,10 +1,13 @@
 // The headless audio output: silent. It keeps every voice's state and the list
-// of sounds played (clip path, loop, volume, game time) for tests and logs.
+// of the latest sounds played (clip path, loop, volume, game time) for tests and
+// logs; older plays fall off, so a long run does not grow.
 // It does not know clip lengths: a sound counts as playing until it is stopped
 // or replaced.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +38,9 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) override;
 
-    const std::vector<Played>& History() const { return mHistory; }
+    // Plays kept in the history; the oldest go first.
+    static constexpr size_t kHistoryLimit = 256;
+    const std::deque<Played>& History() const { return mHistory; }
     void ClearHistory() { mHistory.clear(); }
     // The voice's state, or a silent default for an unknown voice.
     VoiceState Voice(VoiceId voice) const;
@@ -44,5 +49,5 @@ private:
     std::vector<std::string> mClips;  // clip id - 1
     std::map<VoiceId, VoiceState> mVoices;
     VoiceId mNextVoice = 1;
-    std::vector<Played> mHistory;
+    std::deque<Played> mHistory;
 };
