@@ -11,4 +11,6 @@ void RegisterAllTemplates() {
     RegisterWhoGetFoodQuestionAnswerPanelTemplate();
     RegisterSequenceQuestionAnswerPanelTemplate();
     RegisterPathQuestionAnswerPanelTemplate();
+    RegisterSettingPanelTemplate();
+    RegisterGMPanelTemplate();
 }

@@ -13,3 +13,5 @@ void RegisterStatQuestionAnswerPanelTemplate();
 void RegisterWhoGetFoodQuestionAnswerPanelTemplate();
 void RegisterSequenceQuestionAnswerPanelTemplate();
 void RegisterPathQuestionAnswerPanelTemplate();
+void RegisterSettingPanelTemplate();
+void RegisterGMPanelTemplate();

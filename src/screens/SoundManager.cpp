@@ -3,6 +3,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/ui/AudioSource.h"
+#include "screens/SoundSettings.h"
 
 SoundManager::~SoundManager() {
     if (instance == this) instance = nullptr;
@@ -10,6 +11,9 @@ SoundManager::~SoundManager() {
 
 void SoundManager::Awake() {
     if (!instance) instance = this;
+    const SoundSettings saved = SoundSettings::Load();
+    mSoundIsOn = saved.SoundIsOn;
+    mMusicIsOn = saved.MusicIsOn;
 }
 
 void SoundManager::CreateSources() {
@@ -18,8 +22,9 @@ void SoundManager::CreateSources() {
     _AnswerSource = GetNode()->AddComponent<AudioSource>();
     _BgmSource = GetNode()->AddComponent<AudioSource>();
     _ButtonSource = GetNode()->AddComponent<AudioSource>();
-    // The effects switch may have been used before the first frame.
+    // The switches may have been used before the first frame.
     SetEffectsVolume(mSoundIsOn ? 1.0f : 0.0f);
+    _BgmSource->SetVolume(mMusicIsOn ? 1.0f : 0.0f);
 }
 
 void SoundManager::Start() {
@@ -61,4 +66,14 @@ void SoundManager::CloseSound() {
 void SoundManager::OpenSound() {
     SetEffectsVolume(1);
     mSoundIsOn = true;
+}
+
+void SoundManager::CloseMusic() {
+    if (_BgmSource) _BgmSource->SetVolume(0);
+    mMusicIsOn = false;
+}
+
+void SoundManager::OpenMusic() {
+    if (_BgmSource) _BgmSource->SetVolume(1);
+    mMusicIsOn = true;
 }

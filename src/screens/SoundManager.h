@@ -1,7 +1,9 @@
 // The game's one sound player: the background music loops from the start; the
 // score-count loop, the answer jingles and the clicks play on request, one
 // source per channel so a new sound cuts off the one playing there. The effects
-// switch mutes the score, answer and button channels; the music plays on.
+// switch mutes the score, answer and button channels; the music plays on. The
+// music switch mutes the music only. Both start as the player last left them
+// (SoundSettings, read when the manager is created).
 #pragma once
 
 #include <string>
@@ -29,6 +31,7 @@ public:
     ~SoundManager() override;
     static SoundManager* Instance() { return instance; }
     bool SoundIsOn() const { return mSoundIsOn; }
+    bool MusicIsOn() const { return mMusicIsOn; }
 
     void Awake() override;
     void Start() override;
@@ -41,6 +44,9 @@ public:
     void PlayNewStartLevelAudio();
     void CloseSound();
     void OpenSound();
+    // Volume 0 or 1 on the music; it keeps playing, so it resumes where it is.
+    void CloseMusic();
+    void OpenMusic();
 
 private:
     void CreateSources();
@@ -49,4 +55,5 @@ private:
 
     static inline SoundManager* instance = nullptr;
     bool mSoundIsOn = true;
+    bool mMusicIsOn = true;
 };

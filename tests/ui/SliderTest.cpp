@@ -26,22 +26,29 @@ struct SliderTest : UiFixture {
 struct ClampCase {
     float min, max;
     bool whole;
+    float step;
     float set, stored;
 };
 }  // namespace
 
 TEST_F(SliderTest, ValuesAreClampedAndRounded) {
     const ClampCase cases[] = {
-        {1, 10, false, 5.5f, 5.5f},  {1, 10, false, 0, 1},   {1, 10, false, 99, 10},
-        {1, 10, true, 5.5f, 6},      {1, 10, true, 4.4f, 4}, {0.5f, 2.5f, true, 2.6f, 2},
-        {1, 10, false, -1e9f, 1},
+        {1, 10, false, 0, 5.5f, 5.5f},   {1, 10, false, 0, 0, 1},        {1, 10, false, 0, 99, 10},
+        {1, 10, true, 0, 5.5f, 6},       {1, 10, true, 0, 4.4f, 4},      {0.5f, 2.5f, true, 0, 2.6f, 2},
+        {1, 10, false, 0, -1e9f, 1},
+        // Steps count from the minimum, and the last whole step below the maximum is the top.
+        {0.2f, 3, false, 0.1f, 0.63f, 0.6f}, {0.2f, 3, false, 0.1f, 0.26f, 0.3f}, {1, 12, false, 0.5f, 7.3f, 7.5f},
+        {1, 12, false, 0.5f, 99, 12},    {0, 1, false, 0.3f, 1, 0.9f},
     };
     for (const ClampCase& c : cases) {
         slider->minValue = c.min;
         slider->maxValue = c.max;
         slider->wholeNumbers = c.whole;
+        slider->step = c.step;
         slider->SetValue(c.set);
-        EXPECT_FLOAT_EQ(slider->Value(), c.stored) << c.min << ".." << c.max << " set " << c.set;
+        // Stepped values are the floats nearest their decimals, so they print as written.
+        if (c.step > 0) EXPECT_EQ(slider->Value(), c.stored) << c.min << ".." << c.max << " set " << c.set;
+        else EXPECT_FLOAT_EQ(slider->Value(), c.stored) << c.min << ".." << c.max << " set " << c.set;
     }
 }
 

@@ -13,6 +13,13 @@ float Slider::Clamp(float value) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     if (std::isnan(value)) value = lo;
     value = std::clamp(value, lo, hi);
+    if (step > 0 && !wholeNumbers) {
+        // The float step 0.1 is a little off a tenth: counted in double and cut to
+        // four decimals, 0.2 + 4 steps of 0.1 is the float nearest 0.6.
+        const double steps = std::floor((static_cast<double>(hi) - lo) / step + 1e-6);
+        const double k = std::clamp(std::round((static_cast<double>(value) - lo) / step), 0.0, steps);
+        return static_cast<float>(std::round((lo + k * static_cast<double>(step)) * 1e4) / 1e4);
+    }
     return wholeNumbers ? std::clamp(std::round(value), std::ceil(lo), std::floor(hi)) : value;
 }
 

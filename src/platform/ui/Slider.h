@@ -7,7 +7,8 @@
 
 class Node;
 
-// The value is always clamped to the range (and rounded with wholeNumbers);
+// The value is always clamped to the range (and rounded with wholeNumbers, or
+// to the nearest multiple of `step` above minValue when step is positive);
 // SetValue raises onValueChanged only when the stored value changes. Pressing
 // on the slider jumps to the pointer and dragging follows it. `fillRect` and
 // `handleRect` are direct children of the slider: the fill is stretched from
@@ -18,6 +19,7 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    float step = 0;
     Node* fillRect = nullptr;
     Node* handleRect = nullptr;
 
