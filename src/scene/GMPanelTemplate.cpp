@@ -65,7 +65,7 @@ std::unique_ptr<Node> BuildGMPanel() {
 
     Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
     Widgets::Label(card, "Title", "调参", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 470, 0})->bold = true;
-    Widgets::Label(card, "Hint", "调整动物出场的节奏，马上生效，重启游戏后恢复默认", Theme::kSmallSize * 0.8f,
+    Widgets::Label(card, "Hint", "改动马上生效，重启游戏后恢复默认", Theme::kSmallSize * 0.8f,
                    Theme::kInkSoft, {800, 110}, {0, 370, 0});
 
     const Row move = SliderRow(card, "AnimalMoveDuration", "动物行走时间", kMoveDuration, 150);
