@@ -15,6 +15,8 @@ mp_tests(test_app app mp_app)
 # End-to-end runs of the real binary.
 add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.headless PROPERTIES TIMEOUT 300)
+add_test(NAME e2e.store COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/store_test.sh $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.store PROPERTIES TIMEOUT 200)
 # The desktop window, offscreen: a menu and a level in play, drawn and checked.
 function(mp_window_smoke_test)
   if(TARGET ui_png_check)

@@ -46,7 +46,7 @@ void GameManager::Start() {
                    {S::GameOver, "GameOver", &M::GameOver_Enter, &M::GameOver_Exit},
                });
     ChangeState(S::Ready);
-    Load();
+    if (!mHasData) Load();  // the menu may have loaded the record already
     SetHeadScore(Data.CurSorce, false);
     GameDefine::Init();
 }

@@ -1,7 +1,10 @@
 // A key-value store of one file per key in a folder: the entry "GameData" is the
-// file "GameData" holding exactly its text. Writes are atomic (a temporary file
-// is written, flushed to disk and renamed over the old one), so a crash leaves the
-// old value or the new one, never a torn file. Used by desktop and headless runs.
+// file "GameData" holding exactly its text. Writes are atomic and durable (a
+// temporary file is written, flushed to disk and renamed over the old one, then
+// the folder is flushed), so a crash leaves the old value or the new one, never a
+// torn file. Only plain files are read, up to a size cap. Opening the store
+// removes the temporary files of writers that were killed. The folder is made at
+// the first write. Used by desktop and headless runs.
 #pragma once
 
 #include <string>
@@ -10,6 +13,10 @@
 
 class FileKeyValueStore : public KeyValueStore {
 public:
+    // Entries bigger than this are not records of this game (they are a few
+    // hundred bytes) and read as unreadable rather than filling memory.
+    static constexpr size_t kMaxEntryBytes = 16 * 1024 * 1024;
+
     explicit FileKeyValueStore(std::string folder);
 
     const std::string& Folder() const { return mFolder; }
@@ -24,6 +31,8 @@ protected:
 private:
     std::string PathOf(std::string_view key) const { return mFolder + "/" + std::string(key); }
     bool EnsureFolder();
+    void RemoveStaleTemporaryFiles();
 
     std::string mFolder;
+    bool mFolderMade = false;
 };

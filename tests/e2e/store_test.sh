@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The saved progress of the real game on disk: a record in a FIFO's place or a
+# link to an endless device neither blocks start-up nor is written over; and,
+# traced with strace, every save flushes the file, renames it into place and
+# flushes the folder, and the folder is made once per run, not once per save.
+# Usage: store_test.sh PATH/TO/memory-parade
+source "$(dirname "$0")/lib.sh"
+
+for kind in fifo devzero; do
+  echo "== a $kind in the record's place"
+  mkdir -p "$WORK/$kind"
+  case $kind in
+    fifo) mkfifo "$WORK/$kind/GameData" ;;
+    devzero) ln -s /dev/zero "$WORK/$kind/GameData" ;;
+  esac
+  timeout 20 "$BIN" --headless --seed 2 --autoplay right --max-levels 2 --save-dir "$WORK/$kind" \
+    >"$WORK/$kind.log" 2>/dev/null
+  expect_exit $? 0
+  n=$(grep -c "cannot read\|Load GameData" "$WORK/$kind.log")
+  [ "$n" = 2 ] && pass "said once by the store and once by the game" || fail "$n lines about the record, not 2"
+  expect_contains "$WORK/$kind.log" "Load GameData Fail: the stored GameData cannot be read; it is left untouched and progress is not saved"
+  case $kind in
+    fifo) [ -p "$WORK/$kind/GameData" ] && pass "the FIFO is still there" || fail "the FIFO was replaced" ;;
+    devzero) [ -L "$WORK/$kind/GameData" ] && pass "the link is still there" || fail "the link was replaced" ;;
+  esac
+done
+
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+  echo "== every save is durable; the folder is made once"
+  save="$WORK/traced/a/b"
+  strace -f -y -e trace=mkdir,mkdirat,fsync,fdatasync,rename,renameat,renameat2 -o "$WORK/trace.txt" \
+    "$BIN" --headless --seed 5 --autoplay right --max-levels 3 --save-dir "$save" >/dev/null 2>&1
+  expect_exit $? 0
+  python3 - "$WORK/trace.txt" "$save" <<'PY' && pass "saves are durable, folder made once" || fail "see above"
+import re, sys
+lines = [l.split(None, 1)[1] for l in open(sys.argv[1]) if l.strip() and not l.split(None, 1)[1].startswith("+++")]
+save = sys.argv[2]
+ok = True
+renames = [i for i, l in enumerate(lines) if re.match(r'rename(at2?)?\(.*"%s/GameData"' % re.escape(save), l)]
+if len(renames) < 2:
+    print("only %d saves traced" % len(renames)); ok = False
+for i in renames:
+    before = lines[i - 1] if i > 0 else ""
+    after = lines[i + 1] if i + 1 < len(lines) else ""
+    if not re.match(r'f(data)?sync\(\d+<%s/~GameData\.\d+\.tmp>\) = 0' % re.escape(save), before):
+        print("no flush of the file before:", lines[i].strip()); ok = False
+    if not re.match(r'f(data)?sync\(\d+<%s>\) = 0' % re.escape(save), after):
+        print("no flush of the folder after:", lines[i].strip()); ok = False
+made = [l for l in lines if l.startswith("mkdir") and save.startswith(re.search(r'"([^"]*)"', l).group(1))]
+if len(made) > save.count("/"):
+    print("%d folder makes for %d saves" % (len(made), len(renames))); ok = False
+sys.exit(0 if ok else 1)
+PY
+else
+  echo "strace cannot trace here; the save trace is left out"
+fi
+
+finish
