@@ -9,6 +9,7 @@ Each check is one line; the last line reads "N passed, N failed" and the exit
 code is 1 when anything failed.
 """
 
+import math
 import os
 import struct
 import sys
@@ -33,6 +34,10 @@ TEXTURES = {
     "Textures/Map/EndMarker": (140, 140),
     "Textures/Map/FoodMarker": (140, 140),
     "Textures/UI/Sun": (300, 300),
+    "Textures/UI/Sun_Rays": (300, 300),
+    "Textures/UI/Sun_Face": (300, 300),
+    "Textures/UI/Icon_Nobody": (200, 200),
+    "Textures/UI/Pill": (240, 120),
     "Textures/UI/Cloud": (360, 200),
     "Textures/UI/Button_Green": (360, 140),
     "Textures/UI/Button_Orange": (360, 140),
@@ -70,6 +75,14 @@ EFFECTS = {
     "Button": (0.04, 0.15, None),
     "Switch": (0.05, 0.3, None),
     "NewStartLevel": (0.9, 1.6, None),
+    "Pickup": (0.05, 0.3, None),
+    "Tick": (0.03, 0.15, None),
+    "Fanfare": (1.2, 3.0, None),
+}
+# name -> (hertz, least share of the energy above it): sounds that must carry on
+# a phone's small speaker, which plays little below a few hundred hertz.
+ABOVE = {
+    "Wrong": (300, 0.8),
 }
 PNG_BUDGET = 3 * 1024 * 1024
 
@@ -130,6 +143,25 @@ def check_textures():
     check("PNG total under 3 MB", total < PNG_BUDGET, "%.0f KB" % (total / 1024))
 
 
+def share_above(samples, rate, hertz):
+    """The share of the signal's energy left after a second-order Butterworth
+    high-pass at `hertz`."""
+    w = 2 * math.pi * hertz / rate
+    alpha = math.sin(w) / math.sqrt(2)
+    cw = math.cos(w)
+    a0 = 1 + alpha
+    b0, b1, b2 = (1 + cw) / 2 / a0, -(1 + cw) / a0, (1 + cw) / 2 / a0
+    a1, a2 = -2 * cw / a0, (1 - alpha) / a0
+    x1 = x2 = y1 = y2 = 0.0
+    total = high = 0.0
+    for x in samples:
+        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        total += x * x
+        high += y * y
+    return high / total if total else 0.0
+
+
 def check_effects():
     for name, (lo, hi, period) in EFFECTS.items():
         path = os.path.join(ASSETS, "Audio", name + ".wav")
@@ -163,6 +195,12 @@ def check_effects():
                 problems.append("peak %.2f is nearly silent" % peak)
             if period and abs(samples[0]) > 400:
                 problems.append("loop does not start near silence")
+            if name in ABOVE:
+                hertz, least = ABOVE[name]
+                share = share_above(samples, rate, hertz)
+                if share < least:
+                    problems.append("%.0f%% of its energy above %d Hz, want %.0f%%"
+                                    % (share * 100, hertz, least * 100))
         check(res, not problems, "; ".join(problems))
 
 

@@ -475,13 +475,16 @@ def make_markers(size=140):
 # ---------------------------------------------------------------- sky
 
 def make_sun(size=300):
+    """The sun in two layers, rays and face, and both together. The menu turns
+    the rays and keeps the face upright; twelve rays, alternately long and
+    short, look the same after any half turn."""
     S = size * SS
     c = S / 2
-    big = new(S, S)
+    rays_big = new(S, S)
     # glow
     glow = radial(S, S, (255, 236, 140, 150), (255, 236, 140, 0), r=S * 0.5)
-    big.alpha_composite(glow)
-    d = ImageDraw.Draw(big)
+    rays_big.alpha_composite(glow)
+    d = ImageDraw.Draw(rays_big)
     rays = 12
     r_body = S * 0.28
     for i in range(rays):
@@ -493,11 +496,12 @@ def make_sun(size=300):
                (c + math.cos(a) * r1, c + math.sin(a) * r1),
                (c + math.cos(a + spread) * r_body * 1.02, c + math.sin(a + spread) * r_body * 1.02)]
         d.polygon(pts, fill=rgba("#ffb627"))
+    face_big = new(S, S)
     body = radial(S, S, "#fff27a", "#ffc21f", r=r_body)
     bm = Image.new("L", (S, S), 0)
     ImageDraw.Draw(bm).ellipse([c - r_body, c - r_body, c + r_body, c + r_body], fill=255)
-    big.alpha_composite(fill_mask(body, bm))
-    d = ImageDraw.Draw(big)
+    face_big.alpha_composite(fill_mask(body, bm))
+    d = ImageDraw.Draw(face_big)
     # a friendly face
     ex, ey, er = S * 0.085, c - S * 0.03, S * 0.028
     for sx in (-1, 1):
@@ -508,7 +512,11 @@ def make_sun(size=300):
                   fill=rgba("#ff8a5c", 150))
     d.arc([c - S * 0.08, c - S * 0.02, c + S * 0.08, c + S * 0.11], 20, 160,
           fill=rgba("#7a4a12"), width=int(S * 0.018))
-    save(down(big, size, size), "UI/Sun")
+    save(down(rays_big, size, size), "UI/Sun_Rays")
+    save(down(face_big, size, size), "UI/Sun_Face")
+    both = rays_big.copy()
+    both.alpha_composite(face_big)
+    save(down(both, size, size), "UI/Sun")
 
 
 def make_cloud(w=360, h=200):
@@ -836,6 +844,41 @@ def make_star(size=160):
     save(out, "UI/Star")
 
 
+def make_nobody(size=200):
+    """The picture of the "nobody" option: a grey paw print under a red
+    no-entry ring with its slash."""
+    S = size * SS
+    c = S / 2
+    big = new(S, S)
+    d = ImageDraw.Draw(big)
+    paw = rgba("#8a7a6a")
+    # the pad and four toes
+    d.ellipse([c - S * 0.16, c - S * 0.02, c + S * 0.16, c + S * 0.24], fill=paw)
+    for (tx, ty, tr) in ((-0.19, -0.10, 0.065), (-0.07, -0.19, 0.07), (0.07, -0.19, 0.07), (0.19, -0.10, 0.065)):
+        d.ellipse([c + S * (tx - tr), c + S * (ty - tr * 1.2), c + S * (tx + tr), c + S * (ty + tr * 1.2)], fill=paw)
+    red = rgba("#e8453c")
+    wid = S * 0.07
+    r = S * 0.42
+    d.ellipse([c - r, c - r, c + r, c + r], outline=red, width=int(wid))
+    k = (r - wid / 2) / math.sqrt(2)
+    d.line([(c - k, c - k), (c + k, c + k)], fill=red, width=int(wid))
+    img = down(big, size, size)
+    out = new(size, size)
+    out.alpha_composite(drop_shadow(img.getchannel("A"), 0, 3, 3, 0.25))
+    out.alpha_composite(img)
+    save(out, "UI/Icon_Nobody")
+
+
+def make_pill(w=240, h=120):
+    """A white rounded bar that a picture's colour tints: the light pill behind
+    the score digits (drawn 9-sliced, with 56-pixel borders)."""
+    S = SS
+    big = new(w * S, h * S)
+    ImageDraw.Draw(big).rounded_rectangle([0, 0, w * S - 1, h * S - 1], radius=56 * S,
+                                          fill=(255, 255, 255, 255))
+    save(down(big, w, h), "UI/Pill")
+
+
 def main():
     make_animals()
     make_foods()
@@ -853,6 +896,8 @@ def main():
     make_slider()
     make_slot()
     make_star()
+    make_nobody()
+    make_pill()
     total = sum(os.path.getsize(p) for p in written)
     print("wrote %d textures, %.1f KB" % (len(written), total / 1024))
 

@@ -155,14 +155,16 @@ note "$TMP/r3.wav" 19845 pluck G6 synth 19845s sine mix G7 fade q 0.003 19845s 0
 "${SOX[@]}" "$TMP/r1.wav" "$TMP/r2.wav" "$TMP/r3.wav" "$TMP/right.wav"
 finish_fx "$TMP/right.wav" "$OUT/Right.wav"
 
-# Wrong: two low, falling buzzes
-note "$TMP/w1.wav" 7938 sawtooth 233:208 synth 7938s square mix 117:104 \
-  vol 0.5 lowpass 1400 fade q 0.004 7938s 0.04
-note "$TMP/w2.wav" 15876 sawtooth 196:147 synth 15876s square mix 98:73 \
-  vol 0.5 lowpass 1200 fade q 0.004 15876s 0.18
+# Wrong: two falling "uh-oh" notes, a bright reedy saw with its octave, set in
+# the range a phone speaker plays (fundamentals 392 to 262 Hz, nothing kept
+# below 250 Hz), so it still sounds full on a phone
+note "$TMP/w1.wav" 7938 sawtooth 392:370 synth 7938s square mix 784:740 \
+  vol 0.5 lowpass 3200 fade q 0.004 7938s 0.04
+note "$TMP/w2.wav" 15876 sawtooth 311:262 synth 15876s square mix 622:523 \
+  vol 0.5 lowpass 2800 tremolo 9 30 fade q 0.004 15876s 0.2
 rest "$TMP/wgap.wav" 1323
-"${SOX[@]}" "$TMP/w1.wav" "$TMP/wgap.wav" "$TMP/w2.wav" "$TMP/wrong.wav"
-finish_fx "$TMP/wrong.wav" "$OUT/Wrong.wav"
+"${SOX[@]}" "$TMP/w1.wav" "$TMP/wgap.wav" "$TMP/w2.wav" "$TMP/wrong.raw.wav" highpass 250 highpass 250
+finish_fx "$TMP/wrong.raw.wav" "$OUT/Wrong.wav"
 
 # Button: an 80 ms pop, a quick downward sine sweep with a hint of click
 note "$TMP/button.wav" 3528 sine 1500:380 synth 3528s sine mix 3000:760 \
@@ -192,6 +194,34 @@ CH=33075
 "${SOX[@]}" "$TMP/f1.wav" "$TMP/f2.wav" "$TMP/f3.wav" "$TMP/f4.wav" "$TMP/chord.wav" "$TMP/fanfare.wav"
 finish_fx "$TMP/fanfare.wav" "$OUT/NewStartLevel.wav"
 
-for f in Bgm.ogg Sorce.wav Right.wav Wrong.wav Button.wav Switch.wav NewStartLevel.wav; do
+# Pickup: a soft, round "bloop" rising an octave, quieter than the clicks
+note "$TMP/pickup.wav" 5292 sine 620:1240 synth 5292s sine mix 1240:2480 \
+  vol 0.7 fade h 0.005 5292s 0.08
+"${SOX[@]}" "$TMP/pickup.wav" "${FMT[@]}" "$OUT/Pickup.wav" gain -6 highpass 20 norm -12
+
+# Tick: a short wooden knock for each of a countdown's last seconds
+note "$TMP/tick1.wav" 2646 sine 1760:1320 synth 2646s pinknoise mix \
+  vol 0.8 lowpass 5000 fade q 0.001 2646s 0.05
+finish_fx "$TMP/tick1.wav" "$OUT/Tick.wav"
+
+# Fanfare: the end of the whole game, a brassy rising call and a long
+# shimmering C major chord
+brass "$TMP/g1.wav" 3308 C5 0.02
+brass "$TMP/g2.wav" 3308 C5 0.02
+brass "$TMP/g3.wav" 3308 C5 0.02
+brass "$TMP/g4.wav" 8820 G5 0.04
+brass "$TMP/g5.wav" 4410 E5 0.02
+brass "$TMP/g6.wav" 11025 G5 0.03
+CH2=52920
+"${SOX[@]}" -r "$RATE" -c 4 -n -e floating-point -b 32 "$TMP/chord4b.wav" \
+  synth "${CH2}s" sawtooth C5 sawtooth E5 sawtooth G5 sawtooth C6 trim 0 "${CH2}s"
+"${SOX[@]}" "$TMP/chord4b.wav" "${FMT[@]}" "$TMP/chordb.wav" remix - \
+  vol 0.5 lowpass 3000 tremolo 7 25 fade q 0.01 "${CH2}s" 0.8
+"${SOX[@]}" "$TMP/g1.wav" "$TMP/g2.wav" "$TMP/g3.wav" "$TMP/g4.wav" "$TMP/g5.wav" "$TMP/g6.wav" \
+  "$TMP/chordb.wav" "$TMP/fanfare2.wav"
+finish_fx "$TMP/fanfare2.wav" "$OUT/Fanfare.wav"
+
+for f in Bgm.ogg Sorce.wav Right.wav Wrong.wav Button.wav Switch.wav NewStartLevel.wav Pickup.wav Tick.wav \
+         Fanfare.wav; do
   printf '%-18s %6.2f s  %7d bytes\n' "$f" "$(soxi -D "$OUT/$f")" "$(stat -c %s "$OUT/$f")"
 done

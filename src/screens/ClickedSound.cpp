@@ -10,16 +10,19 @@ void ClickedSound::Awake() {
     if (auto* button = GetNode()->GetComponent<Button>()) {
         mToken = button->onClick.Add(&ClickedSound::OnButtonClicked);
     } else if (auto* toggle = GetNode()->GetComponent<Toggle>()) {
-        mIsToggle = true;
-        mToken = toggle->onValueChanged.Add(&ClickedSound::OnToggleChanged);
+        mToggle = toggle;
+        toggle->onValueChanged.Add(this, &ClickedSound::OnToggleChanged);
     }
 }
 
 void ClickedSound::OnDestroy() {
+    if (mToggle) {
+        if (auto* toggle = GetNode()->GetComponent<Toggle>())
+            toggle->onValueChanged.Remove(this, &ClickedSound::OnToggleChanged);
+        return;
+    }
     if (!mToken) return;
-    if (mIsToggle) {
-        if (auto* toggle = GetNode()->GetComponent<Toggle>()) toggle->onValueChanged.Remove(mToken);
-    } else if (auto* button = GetNode()->GetComponent<Button>()) {
+    if (auto* button = GetNode()->GetComponent<Button>()) {
         button->onClick.Remove(mToken);
     }
 }
@@ -29,6 +32,6 @@ void ClickedSound::OnButtonClicked() {
 }
 
 void ClickedSound::OnToggleChanged(bool isOn) {
-    if (!isOn) return;
+    if (!isOn || !mToggle || !mToggle->IsClicking()) return;
     if (auto* sound = SoundManager::Instance()) sound->PlaySwitchAudio();
 }

@@ -53,6 +53,12 @@ void SoundManager::PlaySwitchAudio() { PlayOn(_ButtonSource, _SwitchAudio, false
 
 void SoundManager::PlayNewStartLevelAudio() { PlayOn(_AnswerSource, _NewStartLevelAudio, false); }
 
+void SoundManager::PlayPickupAudio() { PlayOn(_ButtonSource, _PickupAudio, false); }
+
+void SoundManager::PlayTickAudio() { PlayOn(_AnswerSource, _TickAudio, false); }
+
+void SoundManager::PlayFanfareAudio() { PlayOn(_AnswerSource, _FanfareAudio, false); }
+
 void SoundManager::SetEffectsVolume(float volume) {
     for (AudioSource* s : {_SorceSource, _AnswerSource, _ButtonSource})
         if (s) s->SetVolume(volume);

@@ -4,6 +4,9 @@
 // switch mutes the score, answer and button channels; the music plays on. The
 // music switch mutes the music only. Both start as the player last left them
 // (SoundSettings, read when the manager is created).
+// Besides the clicks and jingles: a soft pickup when an animal takes food (button
+// channel), a tick in each of a countdown's last seconds and the fanfare at the
+// end of the whole game (answer channel).
 #pragma once
 
 #include <string>
@@ -22,6 +25,9 @@ public:
     std::string _ButtonAudio = "Audio/Button";
     std::string _SwitchAudio = "Audio/Switch";
     std::string _NewStartLevelAudio = "Audio/NewStartLevel";
+    std::string _PickupAudio = "Audio/Pickup";
+    std::string _TickAudio = "Audio/Tick";
+    std::string _FanfareAudio = "Audio/Fanfare";
 
     AudioSource* _SorceSource = nullptr;
     AudioSource* _AnswerSource = nullptr;
@@ -42,6 +48,9 @@ public:
     void PlayButtonAudio();
     void PlaySwitchAudio();
     void PlayNewStartLevelAudio();
+    void PlayPickupAudio();
+    void PlayTickAudio();
+    void PlayFanfareAudio();
     void CloseSound();
     void OpenSound();
     // Volume 0 or 1 on the music; it keeps playing, so it resumes where it is.

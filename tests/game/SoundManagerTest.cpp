@@ -61,6 +61,9 @@ const std::vector<Request> kRequests = {
     {"switch", [](SoundManager& s) { s.PlaySwitchAudio(); }, "Audio/Switch", Channel::Button, false},
     {"new start level", [](SoundManager& s) { s.PlayNewStartLevelAudio(); }, "Audio/NewStartLevel", Channel::Answer,
      false},
+    {"pickup", [](SoundManager& s) { s.PlayPickupAudio(); }, "Audio/Pickup", Channel::Button, false},
+    {"tick", [](SoundManager& s) { s.PlayTickAudio(); }, "Audio/Tick", Channel::Answer, false},
+    {"fanfare", [](SoundManager& s) { s.PlayFanfareAudio(); }, "Audio/Fanfare", Channel::Answer, false},
 };
 }  // namespace
 
@@ -185,6 +188,17 @@ TEST_F(ClickedSoundTest, AToggleSoundsWhenSwitchedOnAndIsSilentWhenSwitchedOff) 
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(audio.History().size(), 1u);
     EXPECT_EQ(Plays("Audio/Button"), 0u);
+}
+
+TEST_F(ClickedSoundTest, AToggleSwitchedOnByCodeIsSilent) {
+    Node* node = Widget("Toggle", 0);
+    auto* toggle = node->AddComponent<Toggle>();
+    node->AddComponent<ClickedSound>();
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(audio.History().empty());
+    toggle->SetIsOn(false);
+    Tap(node);
+    EXPECT_EQ(Plays("Audio/Switch"), 1u);
 }
 
 TEST_F(ClickedSoundTest, SwitchingWithinAGroupSoundsOnce) {

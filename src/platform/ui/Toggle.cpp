@@ -49,5 +49,8 @@ void Toggle::ShowGraphics() {
 void Toggle::OnPointerClick(const PointerEventData&) {
     ToggleGroup* g = Group();
     if (mIsOn && g && !g->allowSwitchOff) return;
+    const auto life = Life();
+    mClicking = true;
     SetIsOn(!mIsOn);
+    if (!life.expired()) mClicking = false;
 }

@@ -26,6 +26,9 @@ public:
     Node* offGraphic = nullptr;
 
     bool IsOn() const { return mIsOn; }
+    // True while a click of the pointer is changing the value: listeners that
+    // answer the player only (a click sound) tell it from a change made by code.
+    bool IsClicking() const { return mClicking; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
 
@@ -44,6 +47,7 @@ private:
     void ShowGraphics();
 
     bool mIsOn = false;
+    bool mClicking = false;
     ToggleGroup* mGroup = nullptr;
     std::weak_ptr<const void> mGroupLife;
 };
