@@ -5,6 +5,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/ui/Text.h"
+#include "screens/SoundManager.h"
 
 void CountDownLine::SetData(float duration) {
     mAnswerDuration = static_cast<int32_t>(duration);  // truncated toward zero
@@ -18,6 +19,8 @@ Routine CountDownLine::CountDown() {
     // N, N-1, ... 0 a second apart; the routine ends a second after showing 0.
     do {
         if (_CountDownText) _CountDownText->text = std::to_string(mAnswerDuration);
+        if (mAnswerDuration >= 1 && mAnswerDuration <= kTickSeconds)
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayTickAudio();
         --mAnswerDuration;
         co_await WaitSeconds{1.0f};
     } while (mAnswerDuration >= 0);
@@ -41,4 +44,12 @@ void CountDownLine::StopAnima() {
     StopAllRoutines();
     mAnimaTween.Kill();
     mFireTween.Kill();
+}
+
+void CountDownLine::ShowTimeUp() {
+    StopAnima();
+    mAnswerDuration = -1;
+    if (_Pro) _Pro->size = {0, mProOriginSize.y};
+    if (_Fire && _FireTarget) _Fire->SetPosition(_FireTarget->Position());
+    if (_CountDownText) _CountDownText->text = kTimeUpText;
 }

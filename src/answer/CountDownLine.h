@@ -1,6 +1,8 @@
 // The countdown bar of an answer screen: whole seconds counting down in its
 // text, the bar's width shrinking to nothing and a fire marker travelling to its
 // target, all over the same time limit. StopAnima freezes the three where they are.
+// Each of the last seconds shown (3, 2, 1) ticks; ShowTimeUp ends the countdown
+// with an empty bar and "时间到" in place of the digits.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,13 @@ public:
     void PlayAnima(float duration);
     void FireMove(float duration);
     void StopAnima();
+    // Time is up: the countdown stops with the bar empty, the marker at its
+    // target and "时间到" in the text.
+    void ShowTimeUp();
+
+    static constexpr const char* kTimeUpText = "时间到";
+    // The last whole seconds that tick.
+    static constexpr int32_t kTickSeconds = 3;
 
     int32_t AnswerDuration() const { return mAnswerDuration; }
     Vec2 ProOriginSize() const { return mProOriginSize; }

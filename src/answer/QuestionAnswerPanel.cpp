@@ -21,6 +21,8 @@ constexpr float kRightMarkPause = 1.0f;
 void QuestionAnswerPanel::OnEnter(const std::any& param) {
     (void)param;
     mAnswerFinished = false;
+    mRightSequence = false;
+    if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::WrongAnswer;
     if (_MaskImage) _MaskImage->GetNode()->SetActive(false);
     const int32_t duration = GetAnswerDuration();
     if (_CountDownLine) _CountDownLine->SetData(static_cast<float>(duration));
@@ -47,8 +49,10 @@ Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
     co_await WaitSeconds{static_cast<float>(duration)};
     // Time is up: a tap from now on is not judged. The timeout marks no button.
     mAnswerFinished = true;
+    if (_CountDownLine) _CountDownLine->ShowTimeUp();
     ShowMask();
     OnAnswerFinished();
+    if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::TimeUp;
     RequestState(EGameState::MaybeLose);
     PlayAnswerAudio(false);
 }
@@ -61,9 +65,26 @@ Routine QuestionAnswerPanel::PlayerRightAnimaltion(AnswerButtonView* btn) {
     ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
     const int32_t sorce = engine && engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0;
     if (gm) gm->PlaySorce();
-    // Long enough for the count-up to finish, then a pause.
+    // Long enough for the count-up to finish, then a pause. One wait, so that the
+    // flow keeps its exact timing; a tap during the count replaces it.
+    mRightSequence = true;
     co_await WaitSeconds{static_cast<float>(std::abs(sorce)) / TransitionNumber::SPEED +
                          GameDefine::ANSWER_RIGHT_AFTER_ADD_SORCE_DURATION};
+    mRightSequence = false;
+    RequestState(EGameState::Win);
+}
+
+void QuestionAnswerPanel::OnMaskImageClicked() {
+    GameManager* gm = GameManager::Instance();
+    if (!mRightSequence || !gm || !gm->IsSorceCounting()) return;
+    mRightSequence = false;
+    StopAllRoutines();
+    gm->FinishSorceCount();
+    StartRoutine(WinAfterPause());
+}
+
+Routine QuestionAnswerPanel::WinAfterPause() {
+    co_await WaitSeconds{GameDefine::ANSWER_RIGHT_AFTER_ADD_SORCE_DURATION};
     RequestState(EGameState::Win);
 }
 

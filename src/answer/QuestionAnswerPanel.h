@@ -15,6 +15,10 @@
 //   4. its wrong-answer routine plays the wrong sound, marks the button wrong and
 //      ends by requesting MaybeLose (ShowWrongThenRight does all that with the
 //      right option marked in between).
+// When time runs out the countdown shows "时间到" in that frame and the loss
+// screen is told the level was lost to the clock. While the score counts up
+// after a right answer, a tap anywhere (on the mask) ends the count at once and
+// Win follows after the usual pause; without a tap the timing is unchanged.
 #pragma once
 
 #include <any>
@@ -57,6 +61,8 @@ public:
 
     // True from a committed answer or the time-out on.
     bool IsAnswerFinished() const { return mAnswerFinished; }
+    // The mask's tap handler: ends a running score count-up at once.
+    void OnMaskImageClicked();
 
     static std::string OptionBtnName(std::string_view value);
     // The value part of an option button's name; empty for another name.
@@ -96,5 +102,7 @@ protected:
 
 private:
     void LogMissingQuestion() const;
+    Routine WinAfterPause();
     bool mAnswerFinished = false;
+    bool mRightSequence = false;  // the right-answer routine is waiting for the count-up
 };

@@ -20,9 +20,9 @@ using Model::Food::FoodName;
 using Model::Question::WhoGetFoodQuestion;
 
 namespace {
-// The animal pictures by kind; the nobody option has none.
+// The animal pictures by kind, and a crossed-out paw for nobody.
 std::string IconPath(Model::Animal::EAnimalType type) {
-    if (type == Model::Animal::EAnimalType::None) return {};
+    if (type == Model::Animal::EAnimalType::None) return "Textures/UI/Icon_Nobody";
     return "Textures/Animal/" + std::string(ToString(type));
 }
 

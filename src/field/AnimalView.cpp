@@ -10,6 +10,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "screens/SoundManager.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -85,6 +86,7 @@ void AnimalView::OnTriggerEnter2D(TriggerArea2D* other) {
         _FoodImage->sprite = FoodPath(*food->Food());
         _FoodImage->GetNode()->SetActive(true);
     }
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayPickupAudio();
     GameManager* manager = GameManager::Instance();
     if (manager && manager->GameEngine()) manager->GameEngine()->OnAnimalFoodTrigger(food->Food(), mParam.Animal);
 }

@@ -148,6 +148,12 @@ void GameManager::PlaySorce() {
     SetHeadScore(Data.CurSorce + add, true);
 }
 
+bool GameManager::IsSorceCounting() const { return _HeadView && _HeadView->IsCounting(); }
+
+void GameManager::FinishSorceCount() {
+    if (_HeadView) _HeadView->FinishCount();
+}
+
 void GameManager::Ready_Enter() {
     Log::Info("Ready_Enter");
     if (_HeadView) _HeadView->GetNode()->SetActive(false);
@@ -155,6 +161,7 @@ void GameManager::Ready_Enter() {
 }
 
 void GameManager::Ready_Exit() {
+    mNewMaxSorce = false;  // a run starts from the menu
     if (_HeadView) _HeadView->GetNode()->SetActive(true);
 }
 
@@ -219,7 +226,10 @@ void GameManager::Win_Enter() {
     const int32_t add = _GameEngine->LevelCfg ? _GameEngine->LevelCfg->GetSorce() : 0;
     Log::Info(fmt::format("Win_Enter curSorce:{0}  toSorce:{1}", Data.CurSorce, Data.CurSorce + add));
     Data.CurSorce += add;
-    if (Data.CurSorce > Data.MaxSorce) Data.MaxSorce = Data.CurSorce;
+    if (Data.CurSorce > Data.MaxSorce) {
+        Data.MaxSorce = Data.CurSorce;
+        mNewMaxSorce = true;
+    }
     Save();
     if (level >= _GameEngine->LevelCount()) {
         ChangeState(EGameState::GameOver);
@@ -237,7 +247,7 @@ void GameManager::Win_Enter() {
 
 void GameManager::MaybeLose_Enter() {
     Log::Info("MaybeLose_Enter");
-    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{Data.GetCurLevel(), 1});
+    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{Data.GetCurLevel(), 1, LoseReason});
 }
 
 void GameManager::Lose_Enter() {
@@ -245,6 +255,7 @@ void GameManager::Lose_Enter() {
     Data.CurLevel = Data.GetStartLevel();
     Data.CurSorce = GetTotalSorce(Data.GetCurLevel());
     Data.RevivedTimes = 0;
+    mNewMaxSorce = false;
     Save();
 }
 
@@ -284,5 +295,6 @@ void GameManager::GameOver_Enter() {
 
 void GameManager::GameOver_Exit() {
     Log::Info("GameOver_Exit");
+    mNewMaxSorce = false;
     SetHeadScore(Data.CurSorce, false);
 }

@@ -11,6 +11,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameEngineHost.h"
 #include "flow/EGameState.h"
+#include "flow/ELoseReason.h"
 #include "flow/GameData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -31,6 +32,9 @@ public:
     PassedLevelDescDataPtr _PassedLevelDescData;
 
     Model::GameData Data;
+    // Why the level being played was lost; the answer screens set it before they
+    // ask for MaybeLose, and the loss screen shows it.
+    ELoseReason LoseReason = ELoseReason::WrongAnswer;
 
     // Raised after a change has run completely (nested changes included), with
     // the state before it and the state asked for; an ignored request raises nothing.
@@ -59,6 +63,11 @@ public:
     int32_t GetTotalSorce(int32_t level) const;
     // Counts the score header up to the score with the current level's added.
     void PlaySorce();
+    // Whether the score header is counting, and ending that count at once.
+    bool IsSorceCounting() const;
+    void FinishSorceCount();
+    // True when the run being played (or just ended) has raised the best score.
+    bool IsNewMaxSorce() const { return mNewMaxSorce; }
 
     // GameEngineHost
     int32_t GetCurLevel() const override { return Data.GetCurLevel(); }
@@ -93,4 +102,5 @@ private:
     bool mRecordUnreadable = false;  // the stored record is kept as it is
     bool mSaveFailed = false;
     std::string mStoreNotice;
+    bool mNewMaxSorce = false;
 };

@@ -25,7 +25,7 @@ void BuildCountDown(Node* card, QuestionAnswerPanel* panel) {
     Node* node = Widgets::Rect(card, "CountDownLine", {840, 220}, {0, -250, 0});
     auto* line = node->AddComponent<CountDownLine>();
     line->_CountDownText =
-        Widgets::Label(node, "CountDownText", "", Theme::kTitleSize, Theme::kOrange, {240, 120}, {0, 50, 0});
+        Widgets::Label(node, "CountDownText", "", Theme::kTitleSize, Theme::kOrange, {420, 120}, {0, 50, 0});
     line->_CountDownText->bold = true;
 
     Node* bar =
@@ -99,6 +99,10 @@ AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char
 
 void BuildMask(Node* root, QuestionAnswerPanel* panel) {
     panel->_MaskImage = Widgets::Cover(root, "MaskImage", Theme::kClear);
+    // A tap anywhere once the answer is given: it ends a running score count-up.
+    auto* tap = panel->_MaskImage->GetNode()->AddComponent<Button>();
+    tap->targetGraphic = panel->_MaskImage;
+    tap->onClick.Add(panel, &QuestionAnswerPanel::OnMaskImageClicked);
 }
 
 }  // namespace AnswerPanelLayout

@@ -24,7 +24,8 @@ AnswerButtonView* OptionButton(Node* parent, std::string name, const char* sprit
 // An option button with a picture (in an empty slot frame) over its caption.
 AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,
                                       float pictureSize, float fontSize);
-// The input mask over the whole screen; call it after the options.
+// The input mask over the whole screen; call it after the options. Tapping it
+// while the score counts up ends the count.
 void BuildMask(Node* root, QuestionAnswerPanel* panel);
 
 }  // namespace AnswerPanelLayout

@@ -1,5 +1,6 @@
 // Layout of the score header. The number rests at half its size and pops to
-// full size while it counts, so its font is twice the size it reads at.
+// full size while it counts, so its font is twice the size it reads at. A light
+// pill behind the star and the digits keeps them legible over any screen.
 #include "scene/HeadViewBuilder.h"
 
 #include <memory>
@@ -13,6 +14,8 @@
 namespace {
 constexpr float kFromTop = 100;
 constexpr float kNumberFontSize = 160;  // reads as 80 at rest
+constexpr Vec2 kPillSize{580, 150};
+constexpr float kPillBorder = 56;
 }  // namespace
 
 HeadView* BuildHeadView(Node* canvasRoot) {
@@ -23,7 +26,10 @@ HeadView* BuildHeadView(Node* canvasRoot) {
     anchor->point = {0.5f, 1.0f};
     anchor->offset = {0, -kFromTop};
 
-    Widgets::Picture(root.get(), "Star", "Textures/UI/Star", {110, 110}, {-160, 0, 0});
+    // The pill goes first, under the star and the digits.
+    Widgets::Sliced(root.get(), "SorcePill", "Textures/UI/Pill", kPillSize, {-10, 0, 0}, kPillBorder)->color =
+        Theme::kHeadPill;
+    Widgets::Picture(root.get(), "Star", "Textures/UI/Star", {110, 110}, {-190, 0, 0});
     Text* label = Widgets::Label(root.get(), "SorceText", "0", kNumberFontSize, Theme::kInk, {800, 240}, {40, 0, 0});
     label->bold = true;
     label->GetNode()->localScale = {0.5f, 0.5f, 1.0f};

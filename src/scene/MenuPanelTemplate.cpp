@@ -1,7 +1,8 @@
-// The menu's template: a sky with the turning sun, the drifting cloud and the
-// title at the top, the meadow below; the best score, the start-level switches
-// (two a row) and the big start button in the middle; the settings button in a
-// top corner and the tuning button in a bottom one.
+// The menu's template: a sky with the sun (its rays turn, its face stays
+// upright), the drifting cloud and the title at the top, the meadow below; the
+// best score, the start-level switches (two a row, under their heading) and the
+// big start button in the middle; the settings button in a top corner and the
+// tuning button in a bottom one.
 #include <fmt/format.h>
 
 #include "platform/core/Resources.h"
@@ -40,10 +41,11 @@ void WithSound(Button* button) { button->GetNode()->AddComponent<ClickedSound>()
 
 // One start-level switch: a card with the on/off picture and the band's name.
 std::unique_ptr<Node> BuildStartFromToggle(int index) {
-    constexpr Vec2 kSize{500, 130};
+    constexpr Vec2 kSize{500, 140};
+    constexpr float kRowStep = 155;
     auto root = std::make_unique<Node>(fmt::format("StartFromToggle_{0}", index));
     root->size = kSize;
-    root->localPosition = {index % 2 == 0 ? -258.0f : 258.0f, 150.0f - 150.0f * static_cast<float>(index / 2), 0};
+    root->localPosition = {index % 2 == 0 ? -258.0f : 258.0f, kRowStep - kRowStep * static_cast<float>(index / 2), 0};
     auto* card = root->AddComponent<Image>();
     card->sprite = "Textures/UI/Panel";
     card->type = ImageType::Sliced;
@@ -67,9 +69,10 @@ void BuildSky(Node* root) {
     Node* band = Widgets::Rect(root, "Background", {1080, 640});
     Pin(band, {0.5f, 1});
     auto* view = band->AddComponent<MenuBackGroundView>();
-    Image* sun = Widgets::Picture(band, "Sun", "Textures/UI/Sun", {280, 280}, {-330, -220, 0});
+    Image* rays = Widgets::Picture(band, "Sun", "Textures/UI/Sun_Rays", {280, 280}, {-330, -220, 0});
+    Widgets::Picture(band, "SunFace", "Textures/UI/Sun_Face", {280, 280}, {-330, -220, 0});
     Image* cloud = Widgets::Picture(band, "Cloud", "Textures/UI/Cloud", {360, 200}, {0, -330, 0});
-    view->_Sun = sun->GetNode();
+    view->_Sun = rays->GetNode();
     view->_Could = cloud->GetNode();
     Text* title = Widgets::Label(band, "Title", "记忆大游行", 140, kTitle, {1000, 170}, {0, -480, 0});
     title->bold = true;
@@ -94,18 +97,22 @@ std::unique_ptr<Node> BuildMenuPanel() {
                                           {480, 110}, {50, 0, 0});
 
     panel->_StoreNoticeText = Widgets::Label(root.get(), "StoreNoticeText", "", Theme::kSmallSize, Theme::kInk,
-                                             {1000, 70}, {0, -700, 0});
+                                             {1000, 70}, {0, -735, 0});
     panel->_StoreNoticeText->GetNode()->SetActive(false);
 
-    Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1040, 450}, {0, -120, 0});
+    Text* heading = Widgets::Label(root.get(), "StartFromHeading", "选择起始关卡", Theme::kBodySize, Theme::kInk,
+                                   {800, 76}, {0, 78, 0});
+    heading->bold = true;
+    Node* startFrom = Widgets::Rect(root.get(), "StartFromToggleGroupView", {1040, 470}, {0, -200, 0});
     auto* group = startFrom->AddComponent<ToggleGroup>();
     auto* groupView = startFrom->AddComponent<StartFromToggleGroupView>();
     groupView->_ToggleGroup = group;
     groupView->_StartFromToggle = &BuildStartFromToggle;
+    groupView->_Heading = heading->GetNode();
     panel->_StartFromToggleGroupView = groupView;
 
     Button* start =
-        Widgets::TextButton(root.get(), "StartBtn", "开始游戏", Theme::kButtonGreen, {760, 200}, {0, -520, 0});
+        Widgets::TextButton(root.get(), "StartBtn", "开始游戏", Theme::kButtonGreen, {760, 200}, {0, -580, 0});
     start->GetNode()->Find("Text")->GetComponent<Text>()->fontSize = 84;
     start->onClick.Add(panel, &MenuPanel::OnStartBtnCilcked);
     WithSound(start);

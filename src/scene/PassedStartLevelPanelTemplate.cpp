@@ -13,7 +13,7 @@ namespace {
 std::unique_ptr<Node> BuildPassedStartLevelPanel() {
     auto root = Widgets::ScreenRoot("PassedStartLevelPanel");
     auto* panel = root->AddComponent<PassedStartLevelPanel>();
-    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+    Widgets::Cover(root.get(), "Cover", Theme::kResultCover);
 
     Node* card = Widgets::Card(root.get(), "Card", {920, 1000})->GetNode();
 

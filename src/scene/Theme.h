@@ -15,6 +15,13 @@ inline const Color kOrange = Color::Hex("#ffa500ff");      // the colour spans o
 inline const Color kSky = Color::Hex("#8fd3f4ff");         // menu background
 inline const Color kMeadow = Color::Hex("#9ed36aff");      // behind the map
 inline const Color kCover = Color::Hex("#00000099");       // dimming behind a dialog
+// Behind a result screen: dark enough that nothing of the screens below can be
+// read, so only the result card's own texts show.
+inline const Color kResultCover = Color::Hex("#1e140cf0");
+// The light pill behind the score header's star and digits: ink reads on it over
+// any screen below.
+inline const Color kHeadPill = Color::Hex("#fff8ebf0");
+inline const Color kAlert = Color::Hex("#c8321fff");       // why a level was lost
 inline const Color kClear = Color::Hex("#00000000");       // invisible hit areas and masks
 
 constexpr float kTitleSize = 96;
@@ -27,6 +34,9 @@ constexpr Vec2 kButtonSize{520, 170};
 constexpr Vec2 kWideButtonSize{760, 170};
 constexpr Vec2 kOptionSize{300, 170};
 constexpr Vec2 kRoundButtonSize{150, 150};
+// The least size of anything one taps: 48 dp on the smallest phone the layout is
+// made for, 390 x 844 points, where a canvas unit is 390 / 1080 of a point.
+constexpr float kMinTouchSize = 48.0f * 1080.0f / 390.0f;  // about 133
 
 // Sprites of the buttons; 48 px borders keep the rounded corners when stretched.
 inline constexpr const char* kButtonGreen = "Textures/UI/Button_Green";

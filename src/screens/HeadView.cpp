@@ -6,3 +6,9 @@
 void HeadView::SetSorce(int32_t sorce, bool isWithAnima) {
     if (_SorceText) _SorceText->SetNum(sorce, isWithAnima);
 }
+
+bool HeadView::IsCounting() const { return _SorceText && _SorceText->IsCounting(); }
+
+void HeadView::FinishCount() {
+    if (_SorceText) _SorceText->FinishCount();
+}

@@ -13,4 +13,7 @@ public:
     TransitionNumber* _SorceText = nullptr;
 
     void SetSorce(int32_t sorce, bool isWithAnima);
+    bool IsCounting() const;
+    // Ends a running count-up at once.
+    void FinishCount();
 };

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ColumnLayout.h"
 #include "platform/ui/Text.h"
 #include "screens/ToLevelView.h"
 
@@ -22,6 +23,8 @@ void ResultLosePanel::OnEnter(const std::any& param) {
     if (_LoseText) _LoseText->text = gm->GetPassedLevelDesc(p.CurLevel);
     if (_ReviveBtn)
         _ReviveBtn->GetNode()->SetActive(GameDefine::ReviveCount > static_cast<float>(gm->Data.RevivedTimes));
+    if (_ButtonColumn) _ButtonColumn->Apply();  // no gap where the revive button was
+    if (_ReasonText) _ReasonText->text = p.Reason == ELoseReason::TimeUp ? kTimeUpText : kWrongAnswerText;
     // A play-again starts at the start level, whatever ToLevel says (the flow
     // always gives 1), so that is the level the change shows.
     if (_ToLevelView) _ToLevelView->SetData(p.CurLevel, gm->Data.GetStartLevel());

@@ -5,22 +5,31 @@
 
 #include <cstdint>
 
+#include "flow/ELoseReason.h"
 #include "panels/BasePanel.h"
 
 class Button;
 class Text;
 class ToLevelView;
+class ColumnLayout;
 
 class ResultLosePanel : public EasyUIManager::BasePanel {
 public:
     struct Param {
         int32_t CurLevel = 1;
         int32_t ToLevel = 1;
+        ELoseReason Reason = ELoseReason::WrongAnswer;
     };
+    static constexpr const char* kWrongAnswerText = "回答错误";
+    static constexpr const char* kTimeUpText = "时间到";
     static const char* PanelName() { return "ResultLosePanel"; }
 
     Text* _LoseText = nullptr;
     Button* _ReviveBtn = nullptr;
+    // May be absent: the line saying why the level was lost, and the column that
+    // lays out the buttons still shown.
+    Text* _ReasonText = nullptr;
+    ColumnLayout* _ButtonColumn = nullptr;
     // May be absent from a template.
     ToLevelView* _ToLevelView = nullptr;
 

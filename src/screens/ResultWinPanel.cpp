@@ -1,7 +1,24 @@
-// The final screen's two buttons.
+// The final screen's scores, its fanfare and its two buttons. It is shown while
+// the progress record still holds the run's score (the fall-back to the start
+// level comes after it is pushed).
 #include "screens/ResultWinPanel.h"
 
+#include <fmt/format.h>
+
 #include "flow/GameManager.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Text.h"
+#include "screens/SoundManager.h"
+
+void ResultWinPanel::OnEnter(const std::any& param) {
+    (void)param;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFanfareAudio();
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (_SorceText) _SorceText->text = fmt::format("得分：{0}", gm->Data.CurSorce);
+    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Data.MaxSorce);
+    if (_NewMaxSorceGO) _NewMaxSorceGO->SetActive(gm->IsNewMaxSorce());
+}
 
 void ResultWinPanel::OnNextLevelBtnClicked() {
     if (GameManager* gm = GameManager::Instance()) gm->ChangeState(EGameState::Playing);

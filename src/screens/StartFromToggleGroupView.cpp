@@ -19,6 +19,7 @@ void StartFromToggleGroupView::Init() {
     if (mInited) return;
     mInited = true;
     GameManager* gm = GameManager::Instance();
+    if (_Heading) _Heading->SetActive(false);
     if (!gm) return;
     if (!gm->HasData()) gm->Load();
     const Model::GameData& data = gm->Data;
@@ -31,6 +32,7 @@ void StartFromToggleGroupView::Init() {
         for (const auto& entry : table->PassedLevelDescCfgList)
             if (entry && entry->MinLevel <= passed && entry->IsStartLevel) offered.push_back(entry);
     if (offered.size() < 2 || !_StartFromToggle) return;
+    if (_Heading) _Heading->SetActive(true);
 
     StartFromToggle* saved = nullptr;
     for (size_t i = 0; i < offered.size(); ++i) {

@@ -20,6 +20,8 @@ public:
 
     ToggleTemplate _StartFromToggle;
     ToggleGroup* _ToggleGroup = nullptr;
+    // May be absent: a heading shown only while there are switches to choose from.
+    Node* _Heading = nullptr;
 
     void Start() override;
     // Builds the switches; runs once, before the first frame or when the start

@@ -69,6 +69,15 @@ void TransitionNumber::PlayAnima(float duration) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySorceAudio();
 }
 
+void TransitionNumber::FinishCount() {
+    if (!IsCounting()) return;
+    Node* node = GetNode();
+    Tween::Kill(node);  // the count, its pop and its shake
+    mCountTween = {};
+    node->localRotation = mRestRotation;
+    OnPlayAnimaFinish();
+}
+
 void TransitionNumber::OnPlayAnimaFinish() {
     if (SoundManager* sound = SoundManager::Instance()) sound->StopSorceAudio();
     Tween::Scale(GetNode(), kRestScale, kPopSeconds);

@@ -20,6 +20,9 @@ public:
     void SetNum(int32_t num, bool isWithAnima);
     void PlayAnima(float duration);
     void OnPlayAnimaFinish();
+    // Ends a running count at once at its target, as its end would; does
+    // nothing when no count runs.
+    void FinishCount();
 
     int32_t TargetNum() const { return mTargetNum; }
     int32_t CurNum() const { return mCurNum; }

@@ -52,7 +52,9 @@ TEST_F(QuestionAnswerPanelTest, WithNoAnswerTheDigitsCountDownAndTimeOutAtFiveSe
         EXPECT_EQ(Digits(), std::to_string(shown + 1));
         EXPECT_EQ(gm->GetState(), EGameState::QuestionAnswer);
         harness.StepFrame();
-        EXPECT_EQ(Digits(), std::to_string(shown)) << "a whole second after the previous digit";
+        // Time up shows in the frame of the time-out, in place of the 0.
+        EXPECT_EQ(Digits(), shown == 0 ? std::string(CountDownLine::kTimeUpText) : std::to_string(shown))
+            << "a whole second after the previous digit";
         if (shown == 3) {  // 2 s of 5: linear, so the bar is 3/5 full and the fire 2/5 along
             EXPECT_NEAR(BarWidth(), fullWidth * 0.6f, 0.01f);
             EXPECT_NEAR(Line()._Fire->Position().x, fireFrom.x + (fireTo.x - fireFrom.x) * 0.4f, 0.01f);
@@ -64,10 +66,14 @@ TEST_F(QuestionAnswerPanelTest, WithNoAnswerTheDigitsCountDownAndTimeOutAtFiveSe
     EXPECT_NEAR(Line()._Fire->Position().x, fireTo.x, 0.01f);
     EXPECT_NEAR(Line()._Fire->Position().y, fireTo.y, 0.01f);
     EXPECT_EQ(Played("Audio/Wrong"), std::vector<int64_t>{shownAt + 5 * kSecond});
+    // One tick as each of the last three seconds shows: 3, 2 and 1.
+    EXPECT_EQ(Played("Audio/Tick"),
+              (std::vector<int64_t>{shownAt + 2 * kSecond, shownAt + 3 * kSecond, shownAt + 4 * kSecond}));
     EXPECT_FALSE(AnyMark()) << "the timeout marks no button";
+    EXPECT_EQ(gm->LoseReason, ELoseReason::TimeUp);
 
     harness.StepSeconds(2);
-    EXPECT_EQ(Digits(), "0");
+    EXPECT_EQ(Digits(), CountDownLine::kTimeUpText);
     EXPECT_EQ(Entered("MaybeLose_Enter"), 1);
     // An option tapped once time is up is not judged.
     Tap(RightName());
@@ -127,6 +133,47 @@ TEST_F(QuestionAnswerPanelTest, ARightAnswerOnAThirtyPointLevelRequestsWinFourAn
     EXPECT_EQ(gm->Data.CurSorce, 30);
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
 }
+
+namespace {
+// A tap anywhere on the screen some frames after a right answer on a 30-point
+// level: the right mark shows for 60 frames, the score counts for 180, then a
+// 30-frame pause until Win (frame 270). Only a tap during the count changes it.
+struct SkipCase {
+    const char* name;
+    int tapFrame;  // frames after the answer's frame
+    int winFrame;
+};
+struct CountUpTapTest : QuestionAnswerPanelTest, ::testing::WithParamInterface<SkipCase> {};
+}  // namespace
+
+TEST_P(CountUpTapTest, ATapDuringTheCountUpEndsItAtOnceAndWinFollowsAfterThePause) {
+    const SkipCase& c = GetParam();
+    Show(30);
+    harness.StepFrames(30);
+    Tap(RightName());
+    const int64_t clickedAt = Now();
+    harness.StepFrames(c.tapFrame - 1);
+    const bool counting = head->_SorceText->IsCounting();
+    Tap("MaskImage");
+    if (counting) {
+        EXPECT_FALSE(head->_SorceText->IsCounting());
+        EXPECT_EQ(head->_SorceText->CurNum(), 30);
+        EXPECT_FALSE(platform.Audio().Voice(platform.Audio().History().back().voice).playing &&
+                     platform.Audio().History().back().clip == "Audio/Sorce")
+            << "the score sound stops with the count";
+    }
+    ASSERT_TRUE(harness.StepUntil([&] { return log.Contains("Win_Enter"); }, 600));
+    EXPECT_EQ(std::llround(static_cast<double>(Now() - clickedAt) * 60 / kSecond), c.winFrame);
+    EXPECT_EQ(gm->Data.CurSorce, 30);
+    EXPECT_EQ(Entered("Win_Enter"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionAnswerPanel, CountUpTapTest,
+                         ::testing::Values(SkipCase{"WhileTheRightMarkShows", 30, 270},
+                                           SkipCase{"MidCount", 120, 150},
+                                           SkipCase{"InTheLastFrameOfTheCount", 239, 269},
+                                           SkipCase{"InThePauseAfterTheCount", 250, 270}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // What is running when the screen is left, and how long after the tap (or the

@@ -82,8 +82,8 @@ TEST_F(SoundManagerTest, EachSoundPlaysOnItsChannelAndCutsOffTheOneBefore) {
         EXPECT_TRUE(audio.Voice(Last().voice).playing) << r.name;
     }
     EXPECT_EQ(voices.size(), 3u);  // three channels, on three voices
-    EXPECT_EQ(audio.Voice(voices[Channel::Answer]).clip, "Audio/NewStartLevel");
-    EXPECT_EQ(audio.Voice(voices[Channel::Button]).clip, "Audio/Switch");
+    EXPECT_EQ(audio.Voice(voices[Channel::Answer]).clip, kRequests.back().clip);
+    EXPECT_EQ(audio.Voice(voices[Channel::Button]).clip, "Audio/Pickup");
     EXPECT_EQ(audio.Voice(MusicVoice()).clip, "Audio/Bgm");
     EXPECT_TRUE(audio.Voice(MusicVoice()).playing);
 }

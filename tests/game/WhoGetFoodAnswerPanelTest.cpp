@@ -70,7 +70,7 @@ TEST_F(WhoGetFoodAnswerPanelTest, OptionsAreAlwaysRabbitPandaDogNoneWithCaptions
         }
         EXPECT_EQ(captions, (std::vector<std::string>{"兔子", "熊猫", "小狗", "没有"}));
         EXPECT_EQ(pictures, (std::vector<std::string>{"Textures/Animal/Rabbit", "Textures/Animal/Panda",
-                                                      "Textures/Animal/Dog", ""}));
+                                                      "Textures/Animal/Dog", "Textures/UI/Icon_Nobody"}));
         EXPECT_TRUE(log.Contains("options:Rabbit,Panda,Dog"));
         ui->PopAllUIPanel();
     }
@@ -84,7 +84,7 @@ TEST_F(WhoGetFoodAnswerPanelTest, TheLimitIsTenSecondsAndATimeoutMarksNothing) {
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "1");
     harness.StepFrame();
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose);
-    EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "0");
+    EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, CountDownLine::kTimeUpText);
     for (auto* b : panel->_OptionBtns) EXPECT_FALSE(b->IsRightShown() || b->IsWrongShown());
 }
 
