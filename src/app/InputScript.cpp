@@ -59,6 +59,12 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
         } else if (verb == "drag") {
             if (!want(2, "usage: drag NAME NAME")) return false;
             cmd.kind = ScriptCommand::Kind::Drag;
+        } else if (verb == "hold") {
+            if (!want(2, "usage: hold NAME NAME")) return false;
+            cmd.kind = ScriptCommand::Kind::Hold;
+        } else if (verb == "release") {
+            if (!want(0, "release takes nothing")) return false;
+            cmd.kind = ScriptCommand::Kind::Release;
         } else if (verb == "answer") {
             if (!want(1, "usage: answer right|wrong")) return false;
             if (cmd.args[0] != "right" && cmd.args[0] != "wrong") return fail("answer takes right or wrong");

@@ -1,6 +1,6 @@
 // An input script: one command a line, '#' starts a comment.
-//   wait SECONDS | tap NAME | drag NAME NAME | answer right|wrong
-//   expect-state STATE | screenshot FILE | quit
+//   wait SECONDS | tap NAME | drag NAME NAME | hold NAME NAME | release
+//   answer right|wrong | expect-state STATE | screenshot FILE | quit
 // Parsing reads the whole file first, so a mistake stops the run before it
 // starts, with the file's line number.
 #pragma once
@@ -9,7 +9,7 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Answer, ExpectState, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Hold, Release, Answer, ExpectState, Screenshot, Quit };
     Kind kind = Kind::Quit;
     std::vector<std::string> args;
     double seconds = 0;

@@ -4,6 +4,7 @@
 
 #include "app/AnswerPicker.h"
 #include "flow/GameManager.h"
+#include "platform/backend/PointerQueue.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
@@ -36,7 +37,7 @@ Node* ScriptRunner::Find(const ScriptCommand& cmd, const std::string& name) {
     Node* node = PointerScript::FindTopmost(GetScene()->Root(), name);
     if (!node && mHooks.fail)
         mHooks.fail(PrintableText::Escape(mFile) + ":" + std::to_string(cmd.line) + ": no active node named \"" + PrintableText::Escape(name) + "\" to " +
-                    (cmd.kind == ScriptCommand::Kind::Drag ? "drag" : "tap"));
+                    (cmd.kind == ScriptCommand::Kind::Tap ? "tap" : "drag"));
     return node;
 }
 
@@ -55,6 +56,20 @@ bool ScriptRunner::Run(const ScriptCommand& cmd) {
             if (to) PointerScript::Drag(*from, *to);
             return to != nullptr;
         }
+        case ScriptCommand::Kind::Hold: {
+            Node* from = Find(cmd, cmd.args[0]);
+            Node* to = from ? Find(cmd, cmd.args[1]) : nullptr;
+            if (to) mHeldAt = PointerScript::Hold(*from, *to);
+            return to != nullptr;
+        }
+        case ScriptCommand::Kind::Release:
+            if (!mHeldAt) {
+                if (mHooks.fail) mHooks.fail(where + "release without a hold");
+                return false;
+            }
+            PointerQueue::Main().Up(*mHeldAt);
+            mHeldAt.reset();
+            return true;
         case ScriptCommand::Kind::Answer: {
             const auto& question = mManager.GameEngine()->GameQuestion;
             Node* option = question ? AnswerPicker::Pick(GetScene()->Root(), *question, cmd.args[0] == "right") : nullptr;

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/InputScript.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 class GameManager;
 
@@ -36,5 +38,7 @@ private:
     Hooks mHooks;
     size_t mNext = 0;
     int64_t mWaitUntil = -1;
+    // Where a `hold` keeps the pointer down until `release`.
+    std::optional<Vec2> mHeldAt;
     bool mFailed = false;
 };

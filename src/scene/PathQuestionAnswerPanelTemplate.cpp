@@ -21,12 +21,12 @@
 namespace {
 constexpr const char* kOptionPathView = "Prefabs/UI/Items/OptionPathView";
 constexpr int kOptionCount = 3;
-constexpr Vec2 kOptionSize{336, 470};
+constexpr Vec2 kOptionSize{320, 460};
 constexpr float kOptionGap = 24;
 constexpr float kOptionsY = -500;
 // The play map is 1080 x 1300 with its markers 300 apart across and 530 from the
 // middle up and down; the small map keeps those proportions.
-constexpr Vec2 kMapSize{300, 361};
+constexpr Vec2 kMapSize{288, 347};
 constexpr float kMapScale = kMapSize.x / 1080;
 constexpr float kColumn = 300 * kMapScale;
 constexpr float kRow = 530 * kMapScale;

@@ -34,10 +34,20 @@ void PointerScript::Drag(const Node& from, const Node& to, int steps) {
 }
 
 void PointerScript::DragBetween(Vec2 from, Vec2 to, int steps) {
+    HoldBetween(from, to, steps);
+    PointerQueue::Main().Up(to);
+}
+
+Vec2 PointerScript::Hold(const Node& from, const Node& to, int steps) {
+    const Vec2 end = ScreenCenter(to);
+    HoldBetween(ScreenCenter(from), end, steps);
+    return end;
+}
+
+void PointerScript::HoldBetween(Vec2 from, Vec2 to, int steps) {
     if (steps < 1) steps = 1;
     PointerQueue::Main().Down(from);
     for (int i = 1; i <= steps; ++i) PointerQueue::Main().Move(from + (to - from) * (static_cast<float>(i) / steps));
-    PointerQueue::Main().Up(to);
 }
 
 Node* PointerScript::FindTopmost(Node& root, std::string_view name) {
