@@ -53,3 +53,25 @@ TEST(InputScript, ControlCharactersOfAScriptLineAreEscapedInTheMessage) {
         EXPECT_EQ(error, c.message);
     }
 }
+
+TEST(InputScript, AHoldTakesTwoNamesAndAReleaseNone) {
+    std::vector<ScriptCommand> out;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("hold AnimalDrag_1 AnswerSolt_2\nrelease\n", "play.txt", out, error)) << error;
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].kind, ScriptCommand::Kind::Hold);
+    EXPECT_EQ(out[0].args, (std::vector<std::string>{"AnimalDrag_1", "AnswerSolt_2"}));
+    EXPECT_EQ(out[1].kind, ScriptCommand::Kind::Release);
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"hold AnimalDrag_1\n", "play.txt:1: usage: hold NAME NAME"},
+        {"release now\n", "play.txt:1: release takes nothing"},
+    };
+    for (const auto& c : cases) {
+        out.clear();
+        EXPECT_FALSE(InputScript::Parse(c.text, "play.txt", out, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
