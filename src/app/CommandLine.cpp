@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "config/StoreLoginSettings.h"
 #include "platform/core/PrintableText.h"
+#include "platform/core/StandInStoreAccountService.h"
 
 namespace {
 // Whole numbers only, in range: from_chars refuses a value that does not fit.
@@ -31,7 +33,8 @@ std::string CommandLine::Usage() {
            "options: --seed N --content DIR --save-dir DIR --fps N --log FILE --log-time\n"
            "         --autoplay right|wrong|timeout|random --on-lose revive|again|menu|video\n"
            "         --until-level N --max-levels N --max-seconds S --script FILE --screenshot FILE\n"
-           "         --window WIDTHxHEIGHT (window size in pixels, default 540x960)";
+           "         --window WIDTHxHEIGHT (window size in pixels, default 540x960)\n"
+           "         --store-login logged-in|pass|cancel|error|limit --store-client-id ID";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -131,6 +134,21 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(scriptFile)) return false;
         } else if (a == "--screenshot") {
             if (!value(screenshotFile)) return false;
+        } else if (a == "--store-login") {
+            if (!value(v)) return false;
+            if (!StandInStoreAccountService::ParseOutcome(v)) {
+                error = std::string("--store-login takes ") + StandInStoreAccountService::OutcomeNames() + ", not " +
+                        Quote(v);
+                return false;
+            }
+            storeLogin = v;
+        } else if (a == "--store-client-id") {
+            if (!value(v)) return false;
+            if (!StoreLoginSettings::IsValidClientId(v)) {
+                error = "--store-client-id takes 18 lowercase letters and digits, not " + Quote(v);
+                return false;
+            }
+            storeClientId = v;
         } else if (a == "--window") {
             if (!value(v)) return false;
             const size_t x = v.find('x');

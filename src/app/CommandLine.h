@@ -24,6 +24,11 @@ struct CommandLine {
     std::optional<double> maxSeconds;
     std::string scriptFile;
     std::string screenshotFile;
+    // The store login screen at start with the stand-in service playing this
+    // outcome (empty: as the settings file says), and the client identifier
+    // (empty: as the settings file says).
+    std::string storeLogin;
+    std::string storeClientId;
     // The window's size in screen pixels (windowed runs and screenshots).
     int windowWidth = 540;
     int windowHeight = 960;

@@ -9,6 +9,9 @@
 #include "app/ScriptRunner.h"
 #include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
+#include "config/StoreLoginSettings.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/core/StandInStoreAccountService.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
@@ -75,6 +78,7 @@ bool GameSession::Open(std::string& error) {
     mScene = std::make_unique<Scene>();
     mMain = MainScene::Build(*mScene, content);
     mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
+    if (!OpenStoreLogin(error)) return false;
 
     if (!mCmd.autoplay.empty()) {
         AutoplayBot::Answer answer{};
@@ -95,6 +99,27 @@ bool GameSession::Open(std::string& error) {
         mScene->Root().AddChild("ScriptRunner")->AddComponent<ScriptRunner>(*mMain.manager, mCmd.scriptFile,
                                                                             std::move(script), hooks);
     }
+    return true;
+}
+
+bool GameSession::OpenStoreLogin(std::string& error) {
+    StoreLoginSettings login;
+    std::string problem;
+    if (!StoreLoginSettings::Load(AssetPaths::Resolve(StoreLoginSettings::kFile), login, problem))
+        Log::Warning("store login settings: " + problem + "; the store login stays off");
+    if (!mCmd.storeLogin.empty()) {
+        login.Enabled = true;
+        login.StandIn = mCmd.storeLogin;
+    }
+    if (!mCmd.storeClientId.empty()) login.ClientId = mCmd.storeClientId;
+    if (!login.Enabled) return true;
+    if (const std::string bad = login.Problem(); !bad.empty()) {
+        error = "store login: " + bad + " (set it in " + StoreLoginSettings::kFile + " or with --store-client-id)";
+        return false;
+    }
+    auto* service = mScene->Root().AddChild("StoreAccountService")->AddComponent<StandInStoreAccountService>(
+        *StandInStoreAccountService::ParseOutcome(login.StandIn));
+    mMain.ShowStoreLogin(*service, login.ClientId);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
 
 private:
     void StartLog();
+    // The store login screen over the menu, when the settings or the command line ask for it.
+    bool OpenStoreLogin(std::string& error);
     void OnStateChanged(EGameState from, EGameState to);
 
     const CommandLine& mCmd;

@@ -10,6 +10,8 @@
 #include "scene/Widgets.h"
 #include "screens/SoundManager.h"
 #include "panels/UIManager.h"
+#include "platform/core/Resources.h"
+#include "screens/TapTapLoginPanel.h"
 
 MainScene MainScene::Build(Scene& scene, const GameContent& content) {
     RegisterAllTemplates();
@@ -35,4 +37,13 @@ MainScene MainScene::Build(Scene& scene, const GameContent& content) {
     s.manager->_PassedLevelDescData = content.PassedLevelDesc;
     s.engine->SetHost(s.manager);
     return s;
+}
+
+TapTapLoginPanel* MainScene::ShowStoreLogin(StoreAccountService& service, const std::string& clientId) const {
+    Node* node = Resources::Instantiate("Prefabs/UI/Panels/TapTapLoginPanel", canvas->GetNode());
+    auto* panel = node ? node->GetComponent<TapTapLoginPanel>() : nullptr;
+    if (!panel) return nullptr;
+    panel->your_client_id = clientId;
+    panel->_Service = &service;
+    return panel;
 }

@@ -4,6 +4,8 @@
 // loaded content. Building it also registers every screen template.
 #pragma once
 
+#include <string>
+
 #include "config/GameContent.h"
 
 class Canvas;
@@ -12,6 +14,8 @@ class GameManager;
 class HeadView;
 class Scene;
 class SoundManager;
+class StoreAccountService;
+class TapTapLoginPanel;
 namespace EasyUIManager {
 class UIManager;
 }
@@ -26,4 +30,8 @@ struct MainScene {
 
     // Builds the scene under `scene`'s root; the manager starts on the first frame.
     static MainScene Build(Scene& scene, const GameContent& content);
+
+    // Puts the store login screen over everything (the menu at start), logging
+    // in through `service` with `clientId`. It closes itself.
+    TapTapLoginPanel* ShowStoreLogin(StoreAccountService& service, const std::string& clientId) const;
 };

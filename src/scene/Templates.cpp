@@ -13,4 +13,5 @@ void RegisterAllTemplates() {
     RegisterPathQuestionAnswerPanelTemplate();
     RegisterSettingPanelTemplate();
     RegisterGMPanelTemplate();
+    RegisterTapTapLoginPanelTemplate();
 }

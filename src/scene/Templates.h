@@ -15,3 +15,4 @@ void RegisterSequenceQuestionAnswerPanelTemplate();
 void RegisterPathQuestionAnswerPanelTemplate();
 void RegisterSettingPanelTemplate();
 void RegisterGMPanelTemplate();
+void RegisterTapTapLoginPanelTemplate();

@@ -1,0 +1,60 @@
+// Reading and checking the store login settings.
+#include "config/StoreLoginSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/StandInStoreAccountService.h"
+
+bool StoreLoginSettings::IsValidClientId(std::string_view id) {
+    if (id.size() != 18) return false;
+    for (char c : id)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+std::string StoreLoginSettings::Problem() const {
+    if (!IsValidClientId(ClientId))
+        return "the client identifier \"" + ClientId + "\" is not 18 lowercase letters and digits";
+    if (!StandInStoreAccountService::ParseOutcome(StandIn))
+        return "the stand-in outcome \"" + StandIn + "\" is not one of " +
+               StandInStoreAccountService::OutcomeNames();
+    return "";
+}
+
+bool StoreLoginSettings::Load(const std::string& path, StoreLoginSettings& out, std::string& error) {
+    out = StoreLoginSettings{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) {
+        error = path + " is not a JSON object";
+        return false;
+    }
+    StoreLoginSettings s;
+    auto member = [&](const char* name, auto& field, bool (nlohmann::json::*is)() const noexcept) {
+        auto it = j.find(name);
+        if (it == j.end()) return true;
+        if (!((*it).*is)()) {
+            error = path + ": " + name + " has the wrong type";
+            return false;
+        }
+        it->get_to(field);
+        return true;
+    };
+    if (!member("Enabled", s.Enabled, &nlohmann::json::is_boolean) ||
+        !member("ClientId", s.ClientId, &nlohmann::json::is_string) ||
+        !member("StandIn", s.StandIn, &nlohmann::json::is_string))
+        return false;
+    if (s.Enabled) {
+        if (const std::string problem = s.Problem(); !problem.empty()) {
+            error = path + ": " + problem;
+            return false;
+        }
+    }
+    out = s;
+    return true;
+}
