@@ -1,7 +1,7 @@
 // The route answer screen: the question card above a row of three option
 // buttons, each holding a small copy of the play map (its background and the
 // start and end markers at the same places, scaled) on which the option's
-// routes are drawn with thinner lines than the play map's.
+// routes are drawn with thinner lines than the play map's, below the markers.
 #include <memory>
 #include <string>
 
@@ -60,7 +60,8 @@ PathQuestionOptionView* Option(Node* parent, int index, Vec3 at) {
     Node* map = Widgets::Rect(button->GetNode(), "Map", kMapSize);
     map->SetSiblingIndex(1);  // above the caption, below the marks
     Widgets::Picture(map, "Background", "Textures/Map/Background", kMapSize)->preserveAspect = false;
-    auto* view = map->AddComponent<PathQuestionOptionView>();
+    // The lines go under the routes layer, so that the markers stay drawn above them.
+    auto* view = Widgets::Rect(map, "Routes", kMapSize)->AddComponent<PathQuestionOptionView>();
     Markers(map, MapPointNames::Begin, "Textures/Map/StartMarker", kRow, view->_BeginPosList);
     Markers(map, MapPointNames::End, "Textures/Map/EndMarker", -kRow, view->_EndPosList);
     view->_PathViewPrefab = kOptionPathView;

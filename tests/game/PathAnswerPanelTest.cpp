@@ -136,8 +136,8 @@ TEST_F(PathAnswerPanelTest, EachOptionDrawsItsRoutesAtOnceBetweenItsMarkers) {
             const OnePath& route = view->GetPath()[i];
             const auto& points = lines[i]->GetNode()->GetComponent<Polyline>()->Points;
             ASSERT_EQ(points.size(), 2u);
-            const Vec3 begin = view->GetNode()->Find(route.BeginId)->Position();
-            const Vec3 end = view->GetNode()->Find(route.EndId)->Position();
+            const Vec3 begin = view->GetNode()->Parent()->Find(route.BeginId)->Position();
+            const Vec3 end = view->GetNode()->Parent()->Find(route.EndId)->Position();
             const Vec3 from = lines[i]->GetNode()->LocalToWorld({points[0].x, points[0].y, 0});
             const Vec3 to = lines[i]->GetNode()->LocalToWorld({points[1].x, points[1].y, 0});
             EXPECT_NEAR(from.x, begin.x, 1e-3);
