@@ -1,5 +1,7 @@
 // Sizes and places of the answer screens' shared parts, on the 1080 x 1920
-// reference: the top 200 units stay clear for the score header.
+// reference: the top 200 units stay clear for the score header. The question
+// card hangs from just below the header on every screen shape, so that the play
+// screen's level and help lines, which hang from the top too, lie wholly behind it.
 #include "scene/AnswerPanelLayout.h"
 
 #include "answer/AnswerButtonView.h"
@@ -14,7 +16,7 @@ namespace AnswerPanelLayout {
 
 namespace {
 constexpr Vec2 kCardSize{960, 820};
-constexpr Vec3 kCardPosition{0, 340, 0};
+constexpr float kCardFromTop = 200;
 constexpr float kCardBorder = 60;
 constexpr float kBarWidth = 760;
 constexpr float kBarHeight = 48;
@@ -57,7 +59,10 @@ std::unique_ptr<Node> Root(std::string name) { return Widgets::ScreenRoot(std::m
 void BuildCard(Node* root, QuestionAnswerPanel* panel) {
     // Dims the play field and keeps its taps from reaching it.
     Widgets::Cover(root, "Back", Theme::kCover);
-    Node* card = Widgets::Card(root, "Card", kCardSize, kCardPosition, kCardBorder)->GetNode();
+    Node* card = Widgets::Card(root, "Card", kCardSize, {}, kCardBorder)->GetNode();
+    auto* pin = card->AddComponent<Anchor>();
+    pin->point = {0.5f, 1.0f};
+    pin->offset = {0, -(kCardFromTop + kCardSize.y / 2)};
     Widgets::Label(card, "Title", "请回答", Theme::kSmallSize, Theme::kInkSoft, {800, 70}, {0, 340, 0});
     panel->_QuestionText =
         Widgets::Label(card, "QuestionText", "", Theme::kHeadingSize, Theme::kInk, {840, 400}, {0, 100, 0});

@@ -61,7 +61,8 @@ void BuildFightPanelLayout(Node* root, FightPanel* panel) {
     level->bold = true;
     PinTop(level->GetNode(), kLevelFromTop);
 
-    Text* help = Widgets::Label(root, "HelpDescText", "", Theme::kBodySize, Theme::kInk, {1000, 160});
+    // As narrow as the answer card's inside, which covers it while a question is asked.
+    Text* help = Widgets::Label(root, "HelpDescText", "", Theme::kBodySize, Theme::kInk, {860, 160});
     help->minFontSize = Theme::kSmallSize * 0.8f;
     PinTop(help->GetNode(), kHelpFromTop);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/RectGeometry.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ClickedSound.h"
+#include "scene/Theme.h"
 #include "screens/ResultLosePanel.h"
 
 using menu_result::MenuResultFixture;
@@ -52,7 +53,8 @@ struct MenuAndResultLayoutTest : MenuResultFixture {
         for (Selectable* w : widgets) {
             Node* node = w->GetNode();
             EXPECT_NE(node->GetComponent<ClickedSound>(), nullptr) << node->name;
-            EXPECT_GE(node->size.y, 130) << node->name;
+            EXPECT_GE(node->size.y, Theme::kMinTouchSize - 0.5f) << node->name;
+            EXPECT_GE(node->size.x, Theme::kMinTouchSize - 0.5f) << node->name;
             const Vec2 centre = PointerScript::ScreenCenter(*node);
             EXPECT_TRUE(centre.x > 0 && centre.x < 1080 && centre.y > 0 && centre.y < 1920) << node->name;
         }

@@ -3,6 +3,7 @@
 // fall-back, the loss screen's texts and level change, and the milestone text.
 #include "MenuResultFixture.h"
 #include "config/GameDefine.h"
+#include "platform/ui/ColumnLayout.h"
 
 using menu_result::MenuResultFixture;
 
@@ -81,6 +82,55 @@ TEST_F(ResultScreensTest, ReviveIsOfferedOncePerFallBack) {
     PlayToQuestion();
     Lose();
     EXPECT_TRUE(Shown("ReviveBtn"));
+}
+
+namespace {
+struct LossReason {
+    const char* name;
+    ELoseReason reason;
+    const char* text;
+};
+struct LossReasonTest : ResultScreensTest, ::testing::WithParamInterface<LossReason> {};
+}  // namespace
+
+TEST_P(LossReasonTest, SaysWhyTheLevelWasLost) {
+    Boot(Levels(5), kBands);
+    PlayLevel(2);
+    gm->LoseReason = GetParam().reason;
+    Lose();
+    EXPECT_EQ(TextOf("ReasonText"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, LossReasonTest,
+                         ::testing::Values(LossReason{"WrongAnswer", ELoseReason::WrongAnswer, "回答错误"},
+                                           LossReason{"TimeUp", ELoseReason::TimeUp, "时间到"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultScreensTest, TheButtonsCloseUpWhenTheReviveButtonIsHidden) {
+    Boot(Levels(5), kBands);
+    // The shown buttons, top to bottom: evenly spaced and centred on their column.
+    auto expectEvenColumn = [&](size_t shown) {
+        Node* column = Find("Buttons");
+        ASSERT_NE(column, nullptr);
+        const float gap = column->GetComponent<ColumnLayout>()->spacing;
+        std::vector<Node*> buttons;
+        for (const auto& child : column->Children())
+            if (child->ActiveSelf()) buttons.push_back(child.get());
+        ASSERT_EQ(buttons.size(), shown);
+        for (size_t i = 1; i < buttons.size(); ++i)
+            EXPECT_FLOAT_EQ(buttons[i - 1]->localPosition.y - buttons[i]->localPosition.y,
+                            (buttons[i - 1]->size.y + buttons[i]->size.y) / 2 + gap);
+        EXPECT_FLOAT_EQ(buttons.front()->localPosition.y + buttons.front()->size.y / 2,
+                        -(buttons.back()->localPosition.y - buttons.back()->size.y / 2));
+    };
+    PlayLevel(2);
+    Lose();
+    expectEvenColumn(4);
+    Tap("ReviveBtn");
+    PlayToQuestion();
+    Lose();
+    ASSERT_FALSE(Shown("ReviveBtn"));
+    expectEvenColumn(3);
 }
 
 namespace {
@@ -164,6 +214,36 @@ INSTANTIATE_TEST_SUITE_P(Result, FinalButtonTest,
                          ::testing::Values(FinalButton{"NextLevelBtn", EGameState::Playing, "FightPanel"},
                                            FinalButton{"BackMenuBtn", EGameState::Ready, "MenuPanel"}),
                          [](const auto& info) { return std::string(info.param.button); });
+
+namespace {
+struct FinalScore {
+    const char* name;
+    int32_t bestBefore;
+    const char* best;
+    bool newBest;
+};
+struct FinalScoreTest : ResultScreensTest, ::testing::WithParamInterface<FinalScore> {};
+}  // namespace
+
+TEST_P(FinalScoreTest, TheFinalScreenShowsTheRunsScoreAndTheBestWithAFanfare) {
+    Boot(Levels(4), kBands);  // 2 points a level: a whole run makes 8
+    gm->Data.MaxSorce = GetParam().bestBefore;
+    PlayLevel(4, 3);
+    platform.Audio().ClearHistory();
+    gm->ChangeState(EGameState::Win);
+    ASSERT_EQ(Top(), "ResultWinPanel");
+    EXPECT_EQ(TextOf("SorceText"), "得分：8");
+    EXPECT_EQ(TextOf("MaxSorceText"), GetParam().best);
+    EXPECT_EQ(Shown("NewMaxSorce"), GetParam().newBest);
+    ASSERT_FALSE(platform.Audio().History().empty());
+    EXPECT_EQ(platform.Audio().History().back().clip, "Audio/Fanfare");
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, FinalScoreTest,
+                         ::testing::Values(FinalScore{"ANewBest", 5, "最高分：8", true},
+                                           FinalScore{"EqualToTheBest", 8, "最高分：8", false},
+                                           FinalScore{"BelowTheBest", 20, "最高分：20", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultScreensTest, TheFinalScreenOfALevelBeyondTheListOnlyLeadsBackToTheMenu) {
     Boot(Levels(2));

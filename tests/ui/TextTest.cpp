@@ -89,6 +89,27 @@ TEST(TextLayout, ColoursSurviveAWrap) {
     EXPECT_EQ(r.lines[2].runs[0].color, kWhite);
 }
 
+TEST(TextLayout, AColouredSpanThatFitsALineIsKeptWhole) {
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // The span would break after its second character: it moves down whole.
+        {"获得了直接从<color=#ffa500ff>渐入佳境</color>开始", 80, {"获得了直接从", "渐入佳境开始"}},
+        // A span with a space in it counts with the space.
+        {"ab <color=#ffa500ff>cd ef</color> g", 40, {"ab", "cd ef g"}},
+        // Already on one line where it stands: nothing moves.
+        {"一<color=#ffa500ff>二三</color>四五", 50, {"一二三四五"}},
+        // Too long for any line: it breaks inside, as plain text does.
+        {"一<color=#ffa500ff>二三四</color>五", 20, {"一二", "三四", "五"}},
+        // Plain text is unchanged.
+        {"一二三四五六七", 30, {"一二三", "四五六", "七"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Lines(Lay(c.text, c.maxWidth)), c.lines) << c.text;
+}
+
 struct TextLabelTest : UiFixture {
     Text* label = nullptr;
     TextLabelTest() {

@@ -92,11 +92,28 @@ TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMe
         units.push_back(u);
     }
 
+    // Where a coloured span starts, the width of the whole span, up to the next
+    // unit of another colour or the next line break.
+    std::vector<float> spanWidth(units.size(), 0);
+    auto colourOf = [&](const Unit& u) { return glyphs[u.begin].color; };
+    const Color baseColor = Color::From(base);
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Unit& u = units[i];
+        if (u.newline || u.space || colourOf(u) == baseColor) continue;
+        if (i > 0 && !units[i - 1].newline && !units[i - 1].space && colourOf(units[i - 1]) == colourOf(u)) continue;
+        float w = 0;
+        for (size_t k = i; k < units.size() && !units[k].newline && (units[k].space || colourOf(units[k]) == colourOf(u));
+             ++k)
+            w += units[k].width;
+        spanWidth[i] = w;
+    }
+
     // Greedy filling; `pending` holds the spaces since the last word.
     std::vector<std::vector<const Unit*>> lines(1);
     std::vector<const Unit*> pending;
     float x = 0;
-    for (const Unit& u : units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        const Unit& u = units[i];
         if (u.newline) {
             lines.emplace_back();
             pending.clear();
@@ -106,7 +123,9 @@ TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMe
         } else {
             float spaces = 0;
             for (const Unit* s : pending) spaces += s->width;
-            if (o.maxWidth > 0 && !lines.back().empty() && x + spaces + u.width > o.maxWidth + 0.01f) {
+            const bool spanFits = spanWidth[i] > 0 && spanWidth[i] <= o.maxWidth + 0.01f;
+            const float needed = spanFits ? spanWidth[i] : u.width;
+            if (o.maxWidth > 0 && !lines.back().empty() && x + spaces + needed > o.maxWidth + 0.01f) {
                 lines.push_back({&u});
                 x = u.width;
             } else {

@@ -12,7 +12,9 @@
 // Lines break at "\n", and when wrapping at spaces between words and between any
 // two CJK characters; closing punctuation (，。！？）」 and the like) never starts
 // a line and opening punctuation (（「《 …) never ends one, and a word wider than
-// the line breaks between its characters. Spaces at a wrap are dropped.
+// the line breaks between its characters. Spaces at a wrap are dropped. A
+// coloured span (a highlighted name) that fits on one line is kept whole: the
+// line breaks before it rather than inside it.
 struct TextRun {
     std::string text;
     Color color;

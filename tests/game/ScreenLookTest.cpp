@@ -1,0 +1,208 @@
+// Every screen of a run as the program builds it, on a reference, a tall and a
+// phone-sized screen: the score reads against whatever lies below it, each
+// card holds its texts, no text of a screen below shows at the edge of a card
+// above, a result screen leaves nothing below it legible, and every button or
+// switch is big enough for a thumb and shows when it is pressed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LayoutProbe.h"
+#include "config/ContentLoader.h"
+#include "flow/GameDataJson.h"
+#include "flow/GameManager.h"
+#include "platform/backend/headless/HeadlessPlatform.h"
+#include "platform/core/Harness.h"
+#include "platform/core/Log.h"
+#include "platform/core/MemoryKeyValueStore.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerScript.h"
+#include "platform/ui/Selectable.h"
+#include "scene/MainScene.h"
+#include "scene/Theme.h"
+#include "screens/HeadView.h"
+#include "screens/TransitionNumber.h"
+
+using probe::RectOf;
+using probe::WorldRect;
+
+namespace {
+const std::set<std::string> kResultScreens = {"ResultLosePanel", "PassedStartLevelPanel", "ResultWinPanel"};
+
+struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    HeadlessPlatform platform{GetParam()};
+    LogCapture log;
+    GameContent content = ContentLoader::Load(ContentLoader::DefaultDir());
+    std::unique_ptr<Harness> harness;
+    MainScene scene;
+
+    ~ScreenLookTest() override {
+        harness.reset();
+        KeyValueStore::Install(std::move(previousStore));
+    }
+
+    void Launch() {
+        ASSERT_TRUE(content.Errors.empty());
+        // Every band reached, so the menu offers all its switches.
+        KeyValueStore::Main().SetString(
+            "GameData", GameDataJson::Serialize({.MaxPassedLevel = 36, .MaxSorce = 99999, .StartLevel = 1,
+                                                 .NoticedMaxLevel = 36}));
+        Random::Seed(3);
+        harness = std::make_unique<Harness>(60);
+        scene = MainScene::Build(harness->GetScene(), content);
+        harness->StepFrames(2);
+    }
+    Node& CanvasNode() const { return *scene.canvas->GetNode(); }
+    std::string Top() const { return scene.ui->Top() ? scene.ui->Top()->GetNode()->name : ""; }
+    WorldRect Screen() const {
+        const Vec2 s = scene.canvas->Size();
+        return {-s.x / 2, -s.y / 2, s.x / 2, s.y / 2};
+    }
+
+    // The digits against what lies behind them, at their middle and both ends.
+    void ExpectScoreLegible(const std::string& where) {
+        Node* head = scene.head->GetNode();
+        if (!head->ActiveInHierarchy()) return;
+        Text* digits = scene.head->_SorceText->GetNode()->GetComponent<Text>();
+        const WorldRect extent = probe::TextBounds(*digits);
+        for (float t : {0.05f, 0.5f, 0.95f}) {
+            const Vec2 at{extent.xMin + extent.Width() * t, extent.Center().y};
+            const auto behind = probe::BackdropAt(CanvasNode(), digits->GetNode(), at);
+            ASSERT_TRUE(behind.has_value()) << where << ": a picture of unknown colour behind the score";
+            EXPECT_GE(probe::Contrast(digits->color, *behind), 4.5) << where << " at x " << at.x;
+        }
+    }
+
+    // Every card's texts lie inside it.
+    void ExpectCardsHoldTheirTexts(const std::string& where) {
+        std::vector<Image*> images;
+        CanvasNode().GetComponentsInChildren(images, false);
+        for (Image* card : images) {
+            if (card->sprite != "Textures/UI/Panel") continue;
+            const WorldRect box = RectOf(*card->GetNode());
+            std::vector<Text*> texts;
+            card->GetNode()->GetComponentsInChildren(texts, false);
+            for (Text* t : texts) {
+                if (t->text.empty()) continue;
+                EXPECT_TRUE(box.Holds(probe::TextBounds(*t)))
+                    << where << ": \"" << t->text << "\" at " << probe::TextBounds(*t) << " outside its card "
+                    << card->GetNode()->name << " " << box;
+            }
+        }
+    }
+
+    // Texts of the screens below the top one lie wholly inside or wholly outside
+    // each card of the top screen.
+    void ExpectNoLowerTextAtCardEdges(const std::string& where) {
+        const auto& stack = scene.ui->Stack();
+        ASSERT_FALSE(stack.empty());
+        std::vector<Image*> images;
+        stack.back()->GetNode()->GetComponentsInChildren(images, false);
+        for (size_t i = 0; i + 1 < stack.size(); ++i) {
+            std::vector<Text*> texts;
+            stack[i]->GetNode()->GetComponentsInChildren(texts, false);
+            for (Image* card : images) {
+                if (card->sprite != "Textures/UI/Panel") continue;
+                const WorldRect box = RectOf(*card->GetNode());
+                for (Text* t : texts) {
+                    if (t->text.empty()) continue;
+                    const WorldRect r = probe::TextBounds(*t);
+                    EXPECT_TRUE(box.Holds(r, 0) || !box.Overlaps(r))
+                        << where << ": \"" << t->text << "\" of " << stack[i]->GetNode()->name << " at " << r
+                        << " shows at the edge of the card " << box;
+                }
+            }
+        }
+    }
+
+    // A result screen's cover spans the screen and leaves no two colours below
+    // it (black and white at most) told apart.
+    void ExpectBelowUnreadable(const std::string& where) {
+        Node* cover = scene.ui->Top()->GetNode()->Find("Cover");
+        ASSERT_NE(cover, nullptr) << where;
+        EXPECT_TRUE(RectOf(*cover).Holds(Screen())) << where;
+        const Color c = cover->GetComponent<Image>()->DrawColor();
+        EXPECT_LT(probe::Contrast(probe::Over(c, {255, 255, 255, 255}), probe::Over(c, {0, 0, 0, 255})), 1.3)
+            << where;
+    }
+
+    // Every active button and switch is at least 48 dp either way on a 390 x 844
+    // phone, and tints visibly darker while pressed.
+    void ExpectTouchTargets(const std::string& where) {
+        std::vector<Selectable*> widgets;
+        CanvasNode().GetComponentsInChildren(widgets, false);
+        for (Selectable* w : widgets) {
+            const WorldRect r = RectOf(*w->GetNode());
+            if (r.Holds(Screen())) continue;  // a full-screen tap catcher
+            EXPECT_GE(r.Width(), Theme::kMinTouchSize - 0.5f) << where << ": " << w->GetNode()->name;
+            EXPECT_GE(r.Height(), Theme::kMinTouchSize - 0.5f) << where << ": " << w->GetNode()->name;
+            EXPECT_LE(probe::Luminance(w->pressedTint), 0.8 * probe::Luminance(w->normalTint))
+                << where << ": " << w->GetNode()->name << " barely changes when pressed";
+            const Graphic* shown = w->targetGraphic ? w->targetGraphic : w->GetNode()->GetComponent<Graphic>();
+            EXPECT_TRUE(shown && shown->color.a > 0) << where << ": " << w->GetNode()->name << " has nothing to tint";
+        }
+    }
+
+    void ExpectLooksRight(const std::string& where) {
+        SCOPED_TRACE(where);
+        ExpectScoreLegible(where);
+        ExpectCardsHoldTheirTexts(where);
+        ExpectTouchTargets(where);
+        if (kResultScreens.contains(Top())) ExpectBelowUnreadable(where);
+        else ExpectNoLowerTextAtCardEdges(where);
+    }
+};
+}  // namespace
+
+TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
+    Launch();
+    ASSERT_EQ(Top(), "MenuPanel");
+    ExpectLooksRight("menu");
+
+    GameManager* gm = scene.manager;
+    std::set<std::string> asked;
+    const std::set<std::string> kinds = {"StatQuestionAnswerPanel", "WhoGetFoodQuestionAnswerPanel",
+                                         "SequenceQuestionAnswerPanel", "PathQuestionAnswerPanel"};
+    const int levels = scene.engine->LevelCount();
+    for (int level = 1; level <= levels && asked.size() < kinds.size(); ++level) {
+        gm->Data.CurLevel = level;
+        gm->ChangeState(EGameState::Playing);
+        harness->StepSeconds(1);
+        if (level == 1) ExpectLooksRight("play screen");
+        ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
+        harness->StepSeconds(0.5);
+        const std::string answer = Top();
+        if (asked.insert(answer).second) {
+            ExpectLooksRight(answer);
+
+            gm->LoseReason = ELoseReason::TimeUp;
+            gm->ChangeState(EGameState::MaybeLose);
+            harness->StepSeconds(1.5);
+            ExpectLooksRight("loss screen over " + answer);
+            scene.ui->PopUIPanel();
+
+            scene.ui->PushUIPanel("PassedStartLevelPanel", content.PassedLevelDesc->PassedLevelDescCfgList.back());
+            harness->StepFrame();
+            ExpectLooksRight("milestone screen over " + answer);
+            scene.ui->PopUIPanel();
+
+            scene.ui->PushUIPanel("ResultWinPanel");
+            harness->StepFrame();
+            ExpectLooksRight("final screen over " + answer);
+        }
+        gm->ChangeState(EGameState::MaybeLose);
+    }
+    for (const auto& kind : kinds)
+        if (!asked.contains(kind)) ADD_FAILURE() << "no level of the content asked with " << kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLookTest,
+                         ::testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2340}, PixelSize{1170, 2532}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
