@@ -83,13 +83,15 @@ bool ContentLoader::ReadJson(const std::string& file, json& out) {
     }
     std::ifstream in(path, std::ios::binary);
     std::string text;
-    text.resize(kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxFileBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad() || (!in && !in.eof())) {
         Error(file, 0, "", "cannot be read");
         return false;
     }
-    text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxFileBytes) {  // it grew after the size was taken
         Error(file, 0, "", fmt::format("is above the limit of {} bytes for a content file", kMaxFileBytes));
         return false;
