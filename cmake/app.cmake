@@ -17,6 +17,9 @@ add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_t
 set_tests_properties(e2e.headless PROPERTIES TIMEOUT 300)
 add_test(NAME e2e.store COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/store_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.store PROPERTIES TIMEOUT 200)
+# SIGKILLs at random moments of a game that saves often: the record is always whole.
+add_test(NAME e2e.kill COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/kill_test.py $<TARGET_FILE:memory-parade> --kills 300)
+set_tests_properties(e2e.kill PROPERTIES TIMEOUT 300)
 # The desktop window, offscreen: a menu and a level in play, drawn and checked.
 function(mp_window_smoke_test)
   if(TARGET ui_png_check)
