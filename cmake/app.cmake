@@ -20,6 +20,15 @@ set_tests_properties(e2e.store PROPERTIES TIMEOUT 200)
 # SIGKILLs at random moments of a game that saves often: the record is always whole.
 add_test(NAME e2e.kill COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/kill_test.py $<TARGET_FILE:memory-parade> --kills 300)
 set_tests_properties(e2e.kill PROPERTIES TIMEOUT 300)
+# A short soak of random play (the long one is documented in the README); memory
+# growth is judged only without sanitizers, whose quarantine grows by design.
+if(MP_SANITIZE)
+  set(soak_args --levels 200)
+else()
+  set(soak_args --levels 300 --compare-at 50 --flat)
+endif()
+add_test(NAME e2e.soak COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/soak.py $<TARGET_FILE:memory-parade> ${soak_args})
+set_tests_properties(e2e.soak PROPERTIES TIMEOUT 600)
 # The desktop window, offscreen: a menu and a level in play, drawn and checked.
 function(mp_window_smoke_test)
   if(TARGET ui_png_check)

@@ -100,6 +100,20 @@ printf 'wait 1\n\n# fine\njump StartBtn\n' >"$WORK/unknown.txt"
 expect_exit $? 2
 expect_contains "$WORK/unknown.err" "unknown.txt:4: unknown command \"jump\""
 
+echo "== content that breaks a rule the play relies on is not played"
+cp -r "$(dirname "$0")/../../assets/content" "$WORK/huge"
+python3 - "$WORK/huge/levels/01_first_steps.json" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1]))
+doc["List"][0]["TotalCount"] = 2147483647
+json.dump(doc, open(sys.argv[1], "w"))
+PY
+"$BIN" --headless --autoplay right --max-levels 1 --content "$WORK/huge" --save-dir "$WORK/huge-save" \
+  >/dev/null 2>"$WORK/huge.err"
+expect_exit $? 2
+expect_contains "$WORK/huge.err" "List[0].TotalCount: 2147483647 is above 100"
+expect_contains "$WORK/huge.err" "breaks 1 rule (see memory-parade --check-content)"
+
 echo "== bad arguments"
 bad_args=("--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later"
           "--max-levels 2147483648" "--until-level 99999999999" "--log --seed 3" "--max-seconds inf"
