@@ -110,3 +110,17 @@ TEST_F(DragTest, EventsOfTheHandlerReachSubscribers) {
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(ends, 1);
 }
+
+TEST_F(DragTest, AnElementsOwnThresholdOfZeroStartsTheDragOnTheFirstMove) {
+    const Vec2 at = PointerScript::ScreenCenter(*item);
+    for (float threshold : {-1.0f, 0.0f}) {
+        drag->calls.clear();
+        drag->dragThreshold = threshold;  // below 0: the canvas's 10 pixels
+        PointerQueue::Main().Down(at);
+        PointerQueue::Main().Move(at + Vec2{1, 0});
+        PointerQueue::Main().Up(at + Vec2{1, 0});
+        harness.StepFrame();
+        if (threshold < 0) EXPECT_EQ(drag->calls, (std::vector<std::string>{"click"}));
+        else EXPECT_EQ(drag->calls, (std::vector<std::string>{"begin", "drag", "end"}));
+    }
+}
