@@ -26,10 +26,13 @@ void StatQuestionAnswerPanel::OnEnter(const std::any& param) {
     RefreshOptionBtns();
 }
 
-void StatQuestionAnswerPanel::RefreshQuestion() {
+std::string StatQuestionAnswerPanel::QuestionTextOf(const Model::Question::StatQuestion& question) {
     // The question's own table, so that a starts-with-food question shows its texts.
-    const std::string& text = mQuestion->GetDicWithText()[mQuestion->DicKey];
-    if (_QuestionText) _QuestionText->text = FormatText(text, {"几"}) + "?";
+    return FormatText(question.GetDicWithText()[question.DicKey], {"几"}) + "?";
+}
+
+void StatQuestionAnswerPanel::RefreshQuestion() {
+    if (_QuestionText) _QuestionText->text = QuestionTextOf(*mQuestion);
 }
 
 void StatQuestionAnswerPanel::RefreshOptionBtns() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "answer/QuestionAnswerPanel.h"
@@ -22,6 +23,8 @@ public:
     int32_t GetAnswerDuration() const override { return 5; }
 
     void RefreshQuestion();
+    // The question as the screen asks it (the replay shows it the same way).
+    static std::string QuestionTextOf(const Model::Question::StatQuestion& question);
     void RefreshOptionBtns();
     void OnAnswerBtnClicked(AnswerButtonView* button);
     Routine PlayerWrongAnimaltion(AnswerButtonView* btn);

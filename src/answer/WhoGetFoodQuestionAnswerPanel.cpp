@@ -46,9 +46,12 @@ void WhoGetFoodQuestionAnswerPanel::OnEnter(const std::any& param) {
     RefreshOptionBtns();
 }
 
+std::string WhoGetFoodQuestionAnswerPanel::QuestionTextOf(const WhoGetFoodQuestion& question) {
+    return FormatText(WhoGetFoodQuestion::DicWithText[question.DicKey], {"哪种动物", FoodNameOf(question)}) + "?";
+}
+
 void WhoGetFoodQuestionAnswerPanel::RefreshQuestion() {
-    const std::string& text = WhoGetFoodQuestion::DicWithText[mQuestion->DicKey];
-    if (_QuestionText) _QuestionText->text = FormatText(text, {"哪种动物", FoodNameOf(*mQuestion)}) + "?";
+    if (_QuestionText) _QuestionText->text = QuestionTextOf(*mQuestion);
 }
 
 void WhoGetFoodQuestionAnswerPanel::RefreshOptionBtns() {

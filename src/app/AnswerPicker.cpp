@@ -7,8 +7,6 @@
 #include "answer/QuestionAnswerPanel.h"
 #include "platform/core/Node.h"
 #include "platform/ui/PointerScript.h"
-#include "question/StatQuestion.h"
-#include "question/WhoGetFoodQuestion.h"
 
 namespace {
 void CollectOptions(Node& node, std::vector<Node*>& out) {
@@ -18,18 +16,9 @@ void CollectOptions(Node& node, std::vector<Node*>& out) {
 }
 }  // namespace
 
-std::string AnswerPicker::RightValue(const Model::Question::QuestionBase& question) {
-    using namespace Model::Question;
-    if (auto* stat = dynamic_cast<const StatQuestion*>(&question)) return std::to_string(stat->Cnt);
-    if (auto* food = dynamic_cast<const WhoGetFoodQuestion*>(&question))
-        return std::string(Model::Animal::ToString(food->RightAnswer()));
-    return {};
-}
-
-Node* AnswerPicker::Pick(Node& root, const Model::Question::QuestionBase& question, bool right) {
-    const std::string value = RightValue(question);
-    if (value.empty()) return nullptr;
-    const std::string rightName = QuestionAnswerPanel::OptionBtnName(value);
+Node* AnswerPicker::Pick(Node& root, const std::string& rightValue, bool right) {
+    if (rightValue.empty()) return nullptr;
+    const std::string rightName = QuestionAnswerPanel::OptionBtnName(rightValue);
     if (right) return PointerScript::FindTopmost(root, rightName);
     std::vector<Node*> options;
     CollectOptions(root, options);

@@ -3,8 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "app/AnswerPicker.h"
+#include "app/BotAnswers.h"
 #include "flow/GameManager.h"
+#include "flow/KindScreens.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -47,16 +48,10 @@ AutoplayBot::AutoplayBot(GameManager& manager, Answer answer, OnLose onLose,
       mThisOnLose(onLose),
       mStop(std::move(stop)) {}
 
-Node* AutoplayBot::AnswerOption() {
-    const auto& question = mManager.GameEngine()->GameQuestion;
-    return question ? AnswerPicker::Pick(GetScene()->Root(), *question, mThisAnswer == Answer::Right) : nullptr;
-}
-
 bool AutoplayBot::ReplayScreenExists() const {
     const auto& question = mManager.GameEngine()->GameQuestion;
-    if (!question) return false;
-    return Resources::Has(std::string(EasyUIManager::UIManager::kPanelPrefix) +
-                          std::string(ToString(question->QuestionType)) + "VideoPanel");
+    const KindScreens* screens = question ? KindScreens::Find(question->QuestionType) : nullptr;
+    return screens && Resources::Has(KindScreens::TemplatePath(screens->VideoPanel));
 }
 
 void AutoplayBot::DrawFor(EGameState state) {
@@ -106,8 +101,10 @@ std::string AutoplayBot::WantedButton(std::string& why) {
 
 void AutoplayBot::Tap(Node& node) {
     PointerScript::Tap(node);
-    mQuietUntil = Clock::Main().NowMicros() + Clock::ToMicros(kSettleSeconds);
+    Settle();
 }
+
+void AutoplayBot::Settle() { mQuietUntil = Clock::Main().NowMicros() + Clock::ToMicros(kSettleSeconds); }
 
 void AutoplayBot::Update() {
     if (mStopped) return;
@@ -123,18 +120,7 @@ void AutoplayBot::Update() {
     const float inState = static_cast<float>(now - mStateSince) / Clock::kMicrosPerSecond;
 
     if (state == EGameState::QuestionAnswer) {
-        if (mThisAnswer == Answer::Timeout || mAnswered || inState < kThinkSeconds) return;
-        if (Node* option = AnswerOption()) {
-            mAnswered = true;
-            Tap(*option);
-            return;
-        }
-        if (inState >= kThinkSeconds + 2.0f && !AnswerPicker::AnyOption(GetScene()->Root())) {
-            const auto& q = mManager.GameEngine()->GameQuestion;
-            mStopped = true;
-            mStop(fmt::format("autoplay: no answer screen shows options for this {0} question; stopping",
-                              q ? std::string(ToString(q->QuestionType)) : std::string("unknown")));
-        }
+        if (mThisAnswer != Answer::Timeout && !mAnswered && inState >= kThinkSeconds) AnswerQuestion(inState);
         return;
     }
 
@@ -146,8 +132,31 @@ void AutoplayBot::Update() {
         return;
     }
     if (!why.empty() && inState > kGiveUpSeconds) {
-        mStopped = true;
-        mStop(fmt::format("autoplay: {0} ({1}) did not appear in {2} s in state {3}; stopping", why, wanted,
+        Stop(fmt::format("autoplay: {0} ({1}) did not appear in {2} s in state {3}; stopping", why, wanted,
                           kGiveUpSeconds, ToString(state)));
     }
+}
+
+void AutoplayBot::AnswerQuestion(float inState) {
+    const auto& question = mManager.GameEngine()->GameQuestion;
+    if (!question) return;
+    const std::string kind(ToString(question->QuestionType));
+    const BotAnswers::MoveFn move = BotAnswers::For(question->QuestionType);
+    if (!move) {
+        Stop(fmt::format("autoplay: the bot cannot answer a {0} question; stopping", kind));
+        return;
+    }
+    switch (move(GetScene()->Root(), *question, mThisAnswer == Answer::Right)) {
+        case BotAnswers::Step::Committed: mAnswered = true; [[fallthrough]];
+        case BotAnswers::Step::Acted: Settle(); return;
+        case BotAnswers::Step::NotShown:
+            if (inState >= kThinkSeconds + kNoScreenSeconds)
+                Stop(fmt::format("autoplay: no answer screen shows anything to answer this {0} question; stopping", kind));
+            return;
+    }
+}
+
+void AutoplayBot::Stop(const std::string& why) {
+    mStopped = true;
+    mStop(why);
 }

@@ -1,11 +1,12 @@
 // Plays the game through its real screens, as a player with a mouse would: it
 // taps the menu's start button, answers every question (right, wrong, or not at
-// all) one second after the answer screen appears, continues past the milestone
-// and final screens, and on the loss screen revives, plays again, goes to the
-// menu or watches the replay. Playing at random, it draws right, wrong or no
-// answer for every question and one of the four loss-screen choices for every
-// loss, from a source of its own seeded by the run's seed. When a screen it needs
-// never shows its button, it stops the run with a message naming what is missing.
+// all) one second after the answer screen appears, each kind as BotAnswers
+// says, continues past the milestone and final screens, and on the loss screen
+// revives, plays again, goes to the menu or watches the replay to its end and
+// closes it. Playing at random, it draws right, wrong or no answer for every
+// question and one of the four loss-screen choices for every loss, from a source
+// of its own seeded by the run's seed. When a screen it needs never shows its
+// button, it stops the run with a message naming what is missing.
 #pragma once
 
 #include <cstdint>
@@ -37,15 +38,21 @@ public:
     static constexpr float kThinkSeconds = 1.0f;
     // Seconds a screen may take to show the button the bot needs.
     static constexpr float kGiveUpSeconds = 10.0f;
+    // Seconds after its think time an answer screen may take to show something to answer.
+    static constexpr float kNoScreenSeconds = 2.0f;
 
 private:
     // The button to tap in the current state, or "" to wait; `why` names what is awaited.
     std::string WantedButton(std::string& why);
-    Node* AnswerOption();
+    // One move toward the answer, by the question's kind (BotAnswers).
+    void AnswerQuestion(float inState);
     void Tap(Node& node);
     // The answer and loss-screen choice for the state just entered: fixed, or drawn.
     void DrawFor(EGameState state);
     bool ReplayScreenExists() const;
+    // No move before the screens have had a moment to follow the last one.
+    void Settle();
+    void Stop(const std::string& why);
 
     GameManager& mManager;
     Answer mAnswer;

@@ -2,7 +2,7 @@
 // a tap has reached the screens before the next command looks at them.
 #include "app/ScriptRunner.h"
 
-#include "app/AnswerPicker.h"
+#include "app/BotAnswers.h"
 #include "flow/GameManager.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/core/Clock.h"
@@ -26,11 +26,19 @@ void ScriptRunner::Update() {
         if (Finished()) return;
     }
     if (mCommands[mNext].kind == ScriptCommand::Kind::Wait) return;  // starts next frame
+    if (mAnswering) {
+        // The next move of a multi-move answer, once the screens have followed the last.
+        const int64_t now = Clock::Main().NowMicros();
+        if (mWaitUntil < 0) mWaitUntil = now + Clock::ToMicros(kMoveSeconds);
+        if (now < mWaitUntil) return;
+        mWaitUntil = -1;
+        mAnswering = false;
+    }
     if (!Run(mCommands[mNext])) {
         mFailed = true;
         return;
     }
-    ++mNext;
+    if (!mAnswering) ++mNext;
 }
 
 Node* ScriptRunner::Find(const ScriptCommand& cmd, const std::string& name) {
@@ -72,12 +80,15 @@ bool ScriptRunner::Run(const ScriptCommand& cmd) {
             return true;
         case ScriptCommand::Kind::Answer: {
             const auto& question = mManager.GameEngine()->GameQuestion;
-            Node* option = question ? AnswerPicker::Pick(GetScene()->Root(), *question, cmd.args[0] == "right") : nullptr;
-            if (!option) {
+            const BotAnswers::MoveFn move = question ? BotAnswers::For(question->QuestionType) : nullptr;
+            const BotAnswers::Step step =
+                move ? move(GetScene()->Root(), *question, cmd.args[0] == "right") : BotAnswers::Step::NotShown;
+            if (step == BotAnswers::Step::NotShown) {
                 if (mHooks.fail) mHooks.fail(where + "no answer option to choose on the screen");
                 return false;
             }
-            PointerScript::Tap(*option);
+            // An answer of several moves holds the script until it is given.
+            if (step == BotAnswers::Step::Acted) mAnswering = true;
             return true;
         }
         case ScriptCommand::Kind::ExpectState: {

@@ -36,7 +36,11 @@ private:
     std::string mFile;
     std::vector<ScriptCommand> mCommands;
     Hooks mHooks;
+    // Seconds between the moves of an answer that takes several (the order screen's drags).
+    static constexpr float kMoveSeconds = 0.5f;
+
     size_t mNext = 0;
+    bool mAnswering = false;
     int64_t mWaitUntil = -1;
     // Where a `hold` keeps the pointer down until `release`.
     std::optional<Vec2> mHeldAt;

@@ -6,8 +6,7 @@
 
 #include "config/ContentLoader.h"
 #include "config/MapPointNames.h"
-#include "config/SequenceQuestionCfg.h"
-#include "config/WhoGetFoodQuestionCfg.h"
+#include "config/QuestionKind.h"
 
 namespace {
 
@@ -64,31 +63,16 @@ void ContentChecker::CheckLevel(const GameContent::LevelSource& s, std::vector<C
     if (level.TotalCount > kMaxTotalCount)
         error("TotalCount", fmt::format("{} is above {}", level.TotalCount, kMaxTotalCount));
 
-    bool hasFoodWinner = false;
     bool hasPositiveWeight = false;
     for (size_t i = 0; i < level.QuestionCfgList.size(); ++i) {
         const auto& cfg = level.QuestionCfgList[i];
         if (!cfg) continue;
         hasPositiveWeight = hasPositiveWeight || cfg->Percent > 0;
         const std::string name = i < s.QuestionNames.size() ? s.QuestionNames[i] : std::string("?");
-        const std::string field = fmt::format("QuestionCfgList[{}]", i);
-        if (auto* food = dynamic_cast<const WhoGetFoodQuestionCfg*>(cfg.get())) {
-            hasFoodWinner = true;
-            if (food->FoodTypeCount > 3)
-                error(field, fmt::format("question \"{}\" has FoodTypeCount {}, above the 3 food kinds", name,
-                                         food->FoodTypeCount));
-        }
-        if (auto* seq = dynamic_cast<const SequenceQuestionCfg*>(cfg.get())) {
-            if (seq->SequenceAnimalCnt > level.TotalCount)
-                error(field, fmt::format("question \"{}\" has SequenceAnimalCnt {}, above TotalCount {}", name,
-                                         seq->SequenceAnimalCnt, level.TotalCount));
-            if (seq->SequenceAnimalCnt < 1)
-                error(field, fmt::format("question \"{}\" has SequenceAnimalCnt {}, below 1", name, seq->SequenceAnimalCnt));
-        }
+        const QuestionKind* kind = QuestionKinds::Of(*cfg);
+        if (kind && kind->Check) kind->Check(*cfg, name, i, level, error);
     }
     const int32_t food = level.GetFoodTypeCount();
-    if (hasFoodWinner && food < 1)
-        error("QuestionCfgList", fmt::format("the food-winner level places no food (FoodTypeCount {})", food));
     // More than three food items is reported above; only three kinds can be placed.
     const int32_t placed = std::min(food, 3);
     if (placed > 0 && static_cast<int32_t>(level.FoodPosList.size()) < placed)

@@ -8,11 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/JsonFields.h"
-#include "config/PathQuestionCfg.h"
-#include "config/SequenceQuestionCfg.h"
-#include "config/StatQuestionCfg.h"
-#include "config/StatStartWithFoodQuestionCfg.h"
-#include "config/WhoGetFoodQuestionCfg.h"
+#include "config/QuestionKind.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"
 
@@ -122,30 +118,15 @@ QuestionCfgPtr ContentLoader::LoadQuestion(const std::string& file, const std::s
     std::string kind;
     f.ReadString("Kind", kind);
     if (!f.Has("Kind")) f.Error(f.FieldPath("Kind"), "is missing");
-    QuestionCfgPtr cfg;
-    if (kind == "StatQuestionCfg") {
-        cfg = std::make_shared<StatQuestionCfg>();
-        f.RejectOthers({"Kind", "Percent"});
-    } else if (kind == "StatStartWithFoodQuestionCfg") {
-        cfg = std::make_shared<StatStartWithFoodQuestionCfg>();
-        f.RejectOthers({"Kind", "Percent"});
-    } else if (kind == "SequenceQuestionCfg") {
-        auto seq = std::make_shared<SequenceQuestionCfg>();
-        f.ReadInt("SequenceAnimalCnt", seq->SequenceAnimalCnt);
-        f.RejectOthers({"Kind", "Percent", "SequenceAnimalCnt"});
-        cfg = seq;
-    } else if (kind == "PathQuestionCfg") {
-        cfg = std::make_shared<PathQuestionCfg>();
-        f.RejectOthers({"Kind", "Percent"});
-    } else if (kind == "WhoGetFoodQuestionCfg") {
-        auto food = std::make_shared<WhoGetFoodQuestionCfg>();
-        f.ReadInt("FoodTypeCount", food->FoodTypeCount);
-        f.RejectOthers({"Kind", "Percent", "FoodTypeCount"});
-        cfg = food;
-    } else {
+    const QuestionKind* known = QuestionKinds::ByName(kind);
+    if (!known) {
         if (!kind.empty()) f.Error(f.FieldPath("Kind"), fmt::format("unknown kind \"{}\"", kind));
         return nullptr;
     }
+    QuestionCfgPtr cfg = known->Read(f);
+    std::vector<std::string_view> fields{"Kind", "Percent"};
+    fields.insert(fields.end(), known->Fields.begin(), known->Fields.end());
+    f.RejectOthers(fields);
     f.ReadInt("Percent", cfg->Percent);
     return cfg;
 }

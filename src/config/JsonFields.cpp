@@ -110,6 +110,10 @@ void JsonFields::ReadStringList(std::string_view key, std::vector<std::string>& 
 }
 
 void JsonFields::RejectOthers(std::initializer_list<std::string_view> known) {
+    RejectOthers(std::vector<std::string_view>(known));
+}
+
+void JsonFields::RejectOthers(const std::vector<std::string_view>& known) {
     if (!mObject.is_object()) return;
     for (auto it = mObject.begin(); it != mObject.end(); ++it) {
         bool found = false;

@@ -33,6 +33,7 @@ public:
 
     // Reports every field whose name is not among `known`.
     void RejectOthers(std::initializer_list<std::string_view> known);
+    void RejectOthers(const std::vector<std::string_view>& known);
 
     std::string FieldPath(std::string_view key) const;
     void Error(std::string field, std::string message);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class LevelCfg;
 
@@ -22,6 +23,9 @@ public:
     virtual std::string GetTitle() const;
     // One-line description of the kind.
     virtual std::string GetDesc() const;
+    // The content name of the kind (the "Kind" of the configuration), which finds
+    // it in QuestionKinds; empty for a configuration of no known kind.
+    virtual std::string_view KindName() const { return {}; }
 };
 
 using QuestionCfgPtr = std::shared_ptr<QuestionCfgBase>;

@@ -6,10 +6,12 @@
 
 class WhoGetFoodQuestionCfg : public QuestionCfgBase {
 public:
+    static constexpr std::string_view kKindName = "WhoGetFoodQuestionCfg";
     // How many food items, each of a different kind, are placed on the map.
     int32_t FoodTypeCount = 3;
 
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
+    std::string_view KindName() const override { return kKindName; }
 };

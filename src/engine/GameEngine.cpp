@@ -7,21 +7,13 @@
 #include <limits>
 
 #include "config/GameDefine.h"
-#include "config/PathQuestionCfg.h"
-#include "config/SequenceQuestionCfg.h"
-#include "config/StatQuestionCfg.h"
-#include "config/StatStartWithFoodQuestionCfg.h"
-#include "config/WhoGetFoodQuestionCfg.h"
+#include "config/QuestionKind.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
 #include "model/FinishPlayGameCommand.h"
 #include "model/StartPlayGameCommand.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "question/PathQuestion.h"
-#include "question/SequenceQuestion.h"
-#include "question/StatStartWithFoodQuestion.h"
-#include "question/WhoGetFoodQuestion.h"
 
 using Model::Animal::Animal;
 using Model::Food::EFoodType;
@@ -175,34 +167,8 @@ void GameEngine::CreateNextAnimal(const ::LevelCfg& level, bool levelIsWithFood)
 void GameEngine::CreateQuestion() { GameQuestion = BuildQuestion(); }
 
 Model::Question::QuestionPtr GameEngine::BuildQuestion() {
-    namespace Q = Model::Question;
     if (!QuestionCfg) return nullptr;
-    if (auto* seq = dynamic_cast<const SequenceQuestionCfg*>(QuestionCfg.get()))
-        return std::make_shared<Q::SequenceQuestion>(mAnimalList, seq->SequenceAnimalCnt);
-    if (dynamic_cast<const StatStartWithFoodQuestionCfg*>(QuestionCfg.get()))
-        return std::make_shared<Q::StatStartWithFoodQuestion>(mAnimalList);
-    if (dynamic_cast<const StatQuestionCfg*>(QuestionCfg.get())) return std::make_shared<Q::StatQuestion>(mAnimalList);
-    if (dynamic_cast<const PathQuestionCfg*>(QuestionCfg.get())) {
-        std::vector<Q::PathQuestion::OnePath> paths;
-        for (const auto& cmd : mVideoCmdList) {
-            if (!std::dynamic_pointer_cast<Command::CreateAnimalGameCommand>(cmd)) continue;
-            if (auto body = cmd->BodyAs<Command::CreateAnimalGameCommand::Body>())
-                paths.push_back({body->BeginPos, body->EndPos});
-        }
-        return std::make_shared<Q::PathQuestion>(std::move(paths));
-    }
-    if (dynamic_cast<const WhoGetFoodQuestionCfg*>(QuestionCfg.get())) {
-        if (!mFoodAndAnimalList.empty()) {
-            const auto& pair = mFoodAndAnimalList[static_cast<size_t>(
-                Random::Range(0, static_cast<int>(mFoodAndAnimalList.size())))];
-            return std::make_shared<Q::WhoGetFoodQuestion>(pair.first, pair.second);
-        }
-        // No food on the map: there is nothing to ask about.
-        if (mFoodList.empty()) return nullptr;
-        const auto& food = mFoodList[static_cast<size_t>(Random::Range(0, static_cast<int>(mFoodList.size())))];
-        return std::make_shared<Q::WhoGetFoodQuestion>(food, nullptr);
-    }
-    return nullptr;
+    return QuestionKinds::Build(*QuestionCfg, PlayRecord{mAnimalList, mVideoCmdList, mFoodList, mFoodAndAnimalList});
 }
 
 void GameEngine::OnAnimalFoodTrigger(FoodPtr food, AnimalPtr animal) {

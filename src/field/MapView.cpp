@@ -9,6 +9,7 @@
 #include "field/FoodView.h"
 #include "field/PathView.h"
 #include "flow/GameManager.h"
+#include "flow/KindScreens.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
 #include "platform/core/Log.h"
@@ -17,8 +18,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Tween.h"
 #include "question/StatQuestion.h"
-
-using Model::Question::EQuestionType;
 
 void MapView::Awake() {
     mAnimalCntForVideo = 0;
@@ -66,17 +65,23 @@ void MapView::DecorateForVideo(AnimalView& view, const Model::Animal::Animal& an
     if (!manager || manager->GetState() != EGameState::Video || !manager->GameEngine()) return;
     const auto& question = manager->GameEngine()->GameQuestion;
     if (!question) return;
-    if (question->QuestionType == EQuestionType::Path) {
-        DrawLine(beginPos, endPos);
-        return;
-    }
-    if (question->QuestionType != EQuestionType::Stat) return;
-    auto stat = std::dynamic_pointer_cast<Model::Question::StatQuestion>(question);
+    const KindScreens* screens = KindScreens::Find(question->QuestionType);
+    if (screens && screens->MarkReplay) screens->MarkReplay(*this, view, animal, beginPos, endPos, *question);
+}
+
+void MapView::MarkRoute(MapView& map, AnimalView&, const Model::Animal::Animal&, Vec3 beginPos, Vec3 endPos,
+                        const Model::Question::QuestionBase&) {
+    map.DrawLine(beginPos, endPos);
+}
+
+void MapView::MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3,
+                        const Model::Question::QuestionBase& question) {
+    const auto* stat = dynamic_cast<const Model::Question::StatQuestion*>(&question);
     if (!stat) return;
     const auto& keys = stat->GetDicWithKeys()[stat->DicKey];
     if (std::find(keys.begin(), keys.end(), Model::Animal::Animal::UnParse(animal)) == keys.end()) return;
-    mAnimalCntForVideo += 1;
-    view.SetCnt(mAnimalCntForVideo);
+    map.mAnimalCntForVideo += 1;
+    view.SetCnt(map.mAnimalCntForVideo);
 }
 
 AnimalView* MapView::CreateAnimal(const Model::Animal::AnimalPtr& animal, Vec3 beginPos, Vec3 endPos) {

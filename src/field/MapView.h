@@ -16,6 +16,7 @@
 #include "model/GameCommand.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "question/QuestionBase.h"
 
 class AnimalView;
 class FoodView;
@@ -47,6 +48,13 @@ public:
     void CreateFood(const Command::GameCommandPtr& obj);
     FoodView* CreateFood(const Model::Food::FoodPtr& food, Vec3 pos);
 
+    // The replay marks a kind may register (KindScreens): a growing route line
+    // under the animal, or the next count badge on a counted animal.
+    static void MarkRoute(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
+                          Vec3 endPos, const Model::Question::QuestionBase& question);
+    static void MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
+                          Vec3 endPos, const Model::Question::QuestionBase& question);
+
     // A playback begins: its counted animals are numbered from 1 again.
     void ResetAnimalCntForVideo() { mAnimalCntForVideo = 0; }
     int32_t AnimalCntForVideo() const { return mAnimalCntForVideo; }
@@ -60,7 +68,8 @@ private:
     using PosDic = std::map<std::string, Node*, std::less<>>;
     static void Fill(PosDic& dic, const std::vector<Node*>& list, const char* kind);
     static Node* Lookup(const PosDic& dic, std::string_view name);
-    // The replay's marks for a new animal; nothing outside the replay state.
+    // The replay's marks for a new animal, as the question's kind registered
+    // them; nothing outside the replay state.
     void DecorateForVideo(AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos, Vec3 endPos);
 
     PosDic mBeginPosDic;

@@ -5,6 +5,7 @@
 
 #include "config/GameDefine.h"
 #include "flow/GameDataJson.h"
+#include "flow/KindScreens.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -182,28 +183,6 @@ void GameManager::Playing_Enter() {
     LaunchAndShowPlay();
 }
 
-namespace {
-const char* AnswerPanelFor(EQuestionType type) {
-    switch (type) {
-        case EQuestionType::Stat: return "StatQuestionAnswerPanel";
-        case EQuestionType::Sequence: return "SequenceQuestionAnswerPanel";
-        case EQuestionType::Path: return "PathQuestionAnswerPanel";
-        case EQuestionType::WhoGetFood: return "WhoGetFoodQuestionAnswerPanel";
-    }
-    return nullptr;
-}
-
-const char* VideoPanelFor(EQuestionType type) {
-    switch (type) {
-        case EQuestionType::Stat: return "StatVideoPanel";
-        case EQuestionType::Sequence: return "SequenceVideoPanel";
-        case EQuestionType::Path: return "PathVideoPanel";
-        case EQuestionType::WhoGetFood: return "WhoGetFoodVideoPanel";
-    }
-    return nullptr;
-}
-}  // namespace
-
 void GameManager::QuestionAnswer_Enter() {
     Log::Info("QuestionAnswer_Enter");
     _GameEngine->CreateQuestion();
@@ -214,7 +193,16 @@ void GameManager::QuestionAnswer_Enter() {
         ChangeState(EGameState::Win);
         return;
     }
-    if (const char* panel = AnswerPanelFor(_GameEngine->GameQuestion->QuestionType)) _UIMgr->PushUIPanel(panel);
+    const EQuestionType type = _GameEngine->GameQuestion->QuestionType;
+    const KindScreens* screens = KindScreens::Find(type);
+    if (screens && _UIMgr->PushUIPanel(screens->AnswerPanel)) return;
+    // Without its answer screen the question can never be answered nor time out:
+    // the player is told and the level is lost, rather than left on the map.
+    Log::Error(fmt::format("QuestionAnswer_Enter: the answer screen {0} of this {1} question cannot be shown; the level "
+                           "counts as lost",
+                           screens ? screens->AnswerPanel : std::string("(none registered)"), ToString(type)));
+    LoseReason = ELoseReason::NoAnswerScreen;
+    ChangeState(EGameState::MaybeLose);
 }
 
 void GameManager::Win_Enter() {
@@ -274,8 +262,15 @@ void GameManager::Revive_Enter() {
 void GameManager::Video_Enter() {
     Log::Info("Video_Enter");
     _UIMgr->PopAllUIPanel();
-    if (_GameEngine->GameQuestion)
-        if (const char* panel = VideoPanelFor(_GameEngine->GameQuestion->QuestionType)) _UIMgr->PushUIPanel(panel);
+    const auto& question = _GameEngine->GameQuestion;
+    const KindScreens* screens = question ? KindScreens::Find(question->QuestionType) : nullptr;
+    if (!screens || !_UIMgr->PushUIPanel(screens->VideoPanel)) {
+        // A replay without its screen would play on an empty stack with no way out.
+        Log::Error(fmt::format("Video_Enter: the replay screen of this {0} question cannot be shown; back to the menu",
+                               question ? std::string(ToString(question->QuestionType)) : std::string("missing")));
+        ChangeState(EGameState::Ready);
+        return;
+    }
     _GameEngine->PlayVideo();
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "config/PassedLevelDescData.h"
 #include "engine/GameEngine.h"

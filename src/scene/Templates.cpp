@@ -14,4 +14,8 @@ void RegisterAllTemplates() {
     RegisterSettingPanelTemplate();
     RegisterGMPanelTemplate();
     RegisterTapTapLoginPanelTemplate();
+    RegisterStatVideoPanelTemplate();
+    RegisterPathVideoPanelTemplate();
+    RegisterWhoGetFoodVideoPanelTemplate();
+    RegisterKindScreens();
 }

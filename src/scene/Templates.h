@@ -1,5 +1,6 @@
-// Registers every screen template under "Prefabs/UI/Panels/<PanelName>". Each
-// template's builder lives in its own file, <PanelName>Template.cpp.
+// Registers every screen template under "Prefabs/UI/Panels/<PanelName>", and the
+// screens of each kind of question. Each template's builder lives in its own
+// file, <PanelName>Template.cpp.
 #pragma once
 
 void RegisterAllTemplates();
@@ -16,3 +17,8 @@ void RegisterPathQuestionAnswerPanelTemplate();
 void RegisterSettingPanelTemplate();
 void RegisterGMPanelTemplate();
 void RegisterTapTapLoginPanelTemplate();
+void RegisterStatVideoPanelTemplate();
+void RegisterPathVideoPanelTemplate();
+void RegisterWhoGetFoodVideoPanelTemplate();
+// The answer and replay screens and the replay marks of each kind of question.
+void RegisterKindScreens();

@@ -24,10 +24,19 @@ void ResultLosePanel::OnEnter(const std::any& param) {
     if (_ReviveBtn)
         _ReviveBtn->GetNode()->SetActive(GameDefine::ReviveCount > static_cast<float>(gm->Data.RevivedTimes));
     if (_ButtonColumn) _ButtonColumn->Apply();  // no gap where the revive button was
-    if (_ReasonText) _ReasonText->text = p.Reason == ELoseReason::TimeUp ? kTimeUpText : kWrongAnswerText;
+    if (_ReasonText) _ReasonText->text = ReasonText(p.Reason);
     // A play-again starts at the start level, whatever ToLevel says (the flow
     // always gives 1), so that is the level the change shows.
     if (_ToLevelView) _ToLevelView->SetData(p.CurLevel, gm->Data.GetStartLevel());
+}
+
+const char* ResultLosePanel::ReasonText(ELoseReason reason) {
+    switch (reason) {
+        case ELoseReason::TimeUp: return kTimeUpText;
+        case ELoseReason::NoAnswerScreen: return kNoAnswerScreenText;
+        case ELoseReason::WrongAnswer: break;
+    }
+    return kWrongAnswerText;
 }
 
 void ResultLosePanel::OnReviveBtnClicked() { Request(EGameState::Revive); }

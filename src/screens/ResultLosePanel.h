@@ -22,7 +22,10 @@ public:
     };
     static constexpr const char* kWrongAnswerText = "回答错误";
     static constexpr const char* kTimeUpText = "时间到";
+    static constexpr const char* kNoAnswerScreenText = "这道题的答题界面打不开";
     static const char* PanelName() { return "ResultLosePanel"; }
+    // What the loss screen says about why the level was lost.
+    static const char* ReasonText(ELoseReason reason);
 
     Text* _LoseText = nullptr;
     Button* _ReviveBtn = nullptr;

@@ -137,18 +137,20 @@ TEST_F(FightPanelTest, ALevelPlaysOutOnTheMapAndEveryAnimalIsGoneWhenTheQuestion
     cfg->QuestionCfgList = {std::make_shared<WhoGetFoodQuestionCfg>()};  // places food
     Boot({cfg});
     gm->ChangeState(EGameState::Playing);
-    ASSERT_NE(Screen(), nullptr);
+    FightPanel* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    auto animals = [&] { return ViewsOn<AnimalView>(*screen->_MapView->GetNode()); };
     size_t mostAnimals = 0, mostFood = 0;
     EXPECT_TRUE(harness.StepUntil(
         [&] {
-            mostAnimals = std::max(mostAnimals, Animals().size());
-            mostFood = std::max(mostFood, Foods().size());
+            mostAnimals = std::max(mostAnimals, animals().size());
+            mostFood = std::max(mostFood, ViewsOn<FoodView>(*screen->_MapView->GetNode()).size());
             return gm->GetState() == EGameState::QuestionAnswer;
         },
         60 * 60));
     EXPECT_EQ(mostAnimals, 4u) << "five-second walks one second apart all overlap";
     EXPECT_GE(mostFood, 1u);
-    EXPECT_TRUE(Animals().empty());
+    EXPECT_TRUE(animals().empty());
 }
 
 TEST_F(FightPanelTest, ALevelNamingAPointTheMapLacksSkipsThoseAnimalsAndStillEndsOnTime) {

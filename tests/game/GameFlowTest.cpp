@@ -1,5 +1,5 @@
-// The game state machine end to end on the headless harness, with stand-in
-// panels that record what was pushed: start-up, wins, milestones, the last
+// The game state machine end to end on the headless harness, over the main
+// scene as the game builds it: start-up, wins, milestones, the last
 // level, losses with revive, retry, menu and replay, and unreadable progress.
 #include <gtest/gtest.h>
 
@@ -25,15 +25,6 @@ using EasyUIManager::BasePanel;
 using EasyUIManager::UIManager;
 
 namespace {
-const std::vector<std::string> kPanels = {"MenuPanel",          "FightPanel",      "StatQuestionAnswerPanel",
-                                          "ResultWinPanel",     "ResultLosePanel", "PassedStartLevelPanel",
-                                          "StatVideoPanel",     "WhoGetFoodQuestionAnswerPanel"};
-
-struct Recorder : BasePanel {
-    std::string name;
-    explicit Recorder(std::string n) : name(std::move(n)) {}
-};
-
 struct GameFlowTest : ::testing::Test {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     Harness harness{60};
@@ -42,19 +33,8 @@ struct GameFlowTest : ::testing::Test {
     GameManager* gm = nullptr;
     LogCapture log;
 
-    void SetUp() override {
-        Random::Seed(5);
-        for (const auto& name : kPanels)
-            Resources::Register(std::string(UIManager::kPanelPrefix) + name, [name] {
-                auto root = std::make_unique<Node>(name);
-                root->AddComponent<Recorder>(name);
-                return root;
-            });
-    }
-    void TearDown() override {
-        for (const auto& name : kPanels) Resources::Unregister(std::string(UIManager::kPanelPrefix) + name);
-        KeyValueStore::Install(std::move(previousStore));
-    }
+    void SetUp() override { Random::Seed(5); }
+    void TearDown() override { KeyValueStore::Install(std::move(previousStore)); }
 
     // Levels of one animal each, worth TotalCount points (one counting question).
     static LevelCfgPtr Level(int32_t totalCount, QuestionCfgPtr question = std::make_shared<StatQuestionCfg>()) {
@@ -66,8 +46,7 @@ struct GameFlowTest : ::testing::Test {
     }
 
     void Boot(std::vector<LevelCfgPtr> levels, std::vector<PassedLevelDescCfg> milestones = {}) {
-        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {.canvas = false, .sound = false},
-                                           milestones);
+        TestScene scene = TestScene::Build(harness.GetScene(), std::move(levels), milestones);
         ui = scene.ui;
         engine = scene.engine;
         gm = scene.gm;
@@ -76,7 +55,7 @@ struct GameFlowTest : ::testing::Test {
 
     std::vector<std::string> Stack() const {
         std::vector<std::string> names;
-        for (auto* p : ui->Stack()) names.push_back(static_cast<Recorder*>(p)->name);
+        for (auto* p : ui->Stack()) names.push_back(p->GetNode()->name);
         return names;
     }
     Model::GameData Saved() const {

@@ -36,10 +36,11 @@ protected:
     }
     static bool FoodShown(const AnimalView& view) { return view._FoodImage->GetNode()->ActiveSelf(); }
     static bool BadgeShown(const AnimalView& view) { return view._CntGO->ActiveSelf(); }
-    // The replay state, with the question it decorates.
+    // The replay state, with the question it decorates (the flow shows its replay screen).
     void EnterVideo(Model::Question::QuestionPtr question) {
-        gm->ChangeState(EGameState::Video);
         engine->GameQuestion = std::move(question);
+        gm->ChangeState(EGameState::Video);
+        ASSERT_EQ(gm->GetState(), EGameState::Video);
     }
 };
 }  // namespace

@@ -162,16 +162,25 @@ TEST_F(MenuPanelTest, AnotherMenuAfterALossIsBuiltAfresh) {
     EXPECT_EQ(Switches(), (std::vector<Shown>{{kBands[0].Desc, 1, true}, {kBands[1].Desc, 7, false}}));
 }
 
-TEST_F(MenuPanelTest, TheSettingAndTuningButtonsSayWhatTheyOpen) {
+namespace {
+struct MenuButtonCase {
+    const char* button;
+    const char* panel;
+};
+struct MenuButtonTest : MenuPanelTest, ::testing::WithParamInterface<MenuButtonCase> {};
+}  // namespace
+
+TEST_P(MenuButtonTest, OpensItsScreenOverTheMenu) {
     Boot(Levels(3));
-    Tap("SettingBtn");
-    Tap("GMBtn");
-    EXPECT_TRUE(log.Contains("OnSettingBtnClicked"));
-    EXPECT_TRUE(log.Contains("OnGMBtnClicked"));
-    EXPECT_TRUE(log.Contains("SettingPanel"));  // no such screen yet: its name is logged
-    EXPECT_EQ(Top(), "MenuPanel");
+    Tap(GetParam().button);
+    EXPECT_EQ(Top(), GetParam().panel);
     EXPECT_EQ(gm->GetState(), EGameState::Ready);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menu, MenuButtonTest,
+                         ::testing::Values(MenuButtonCase{"SettingBtn", "SettingPanel"},
+                                           MenuButtonCase{"GMBtn", "GMPanel"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 namespace {
 struct SkyTest : MenuPanelTest {

@@ -1,7 +1,6 @@
-// A headless game for the menu and result screen tests: a canvas with the panel
-// stack, the real play engine, game manager and sound manager, the real menu and
-// result templates, and stand-ins for the other screens. Buttons are tapped
-// through the real pointer path.
+// A headless game for the menu and result screen tests: the main scene as the
+// game builds it, over levels and milestones of the test's own. Buttons are
+// tapped through the real pointer path.
 #pragma once
 
 #include "TestScene.h"
@@ -29,20 +28,6 @@
 
 namespace menu_result {
 
-// The screens of other parts of the game, standing in for them by name.
-struct StandIn : EasyUIManager::BasePanel {
-    std::string name;
-    explicit StandIn(std::string n) : name(std::move(n)) {}
-};
-
-inline const std::vector<std::string> kStandIns = {"FightPanel", "StatQuestionAnswerPanel", "StatVideoPanel"};
-inline const std::vector<std::string> kRealPanels = {"MenuPanel", "ResultWinPanel", "ResultLosePanel",
-                                                     "PassedStartLevelPanel"};
-
-inline std::string PanelPath(const std::string& name) {
-    return std::string(EasyUIManager::UIManager::kPanelPrefix) + name;
-}
-
 struct MenuResultFixture : ::testing::Test {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     HeadlessPlatform platform;
@@ -53,24 +38,8 @@ struct MenuResultFixture : ::testing::Test {
     GameEngine* engine = nullptr;
     GameManager* gm = nullptr;
 
-    void SetUp() override {
-        Random::Seed(11);
-        for (const auto& name : kStandIns)
-            Resources::Register(PanelPath(name), [name] {
-                auto root = std::make_unique<Node>(name);
-                root->AddComponent<StandIn>(name);
-                return root;
-            });
-        RegisterMenuPanelTemplate();
-        RegisterResultWinPanelTemplate();
-        RegisterResultLosePanelTemplate();
-        RegisterPassedStartLevelPanelTemplate();
-    }
-    void TearDown() override {
-        for (const auto& name : kStandIns) Resources::Unregister(PanelPath(name));
-        for (const auto& name : kRealPanels) Resources::Unregister(PanelPath(name));
-        KeyValueStore::Install(std::move(previousStore));
-    }
+    void SetUp() override { Random::Seed(11); }
+    void TearDown() override { KeyValueStore::Install(std::move(previousStore)); }
 
     // A level of one animal worth `score` points, asking a counting question.
     static LevelCfgPtr Level(int32_t score) {
@@ -91,7 +60,7 @@ struct MenuResultFixture : ::testing::Test {
 
     // Builds the scene and runs its first frame: the manager starts and the menu is up.
     void Boot(std::vector<LevelCfgPtr> levels, std::vector<PassedLevelDescCfg> milestones = {}) {
-        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {}, milestones);
+        TestScene scene = TestScene::Build(harness.GetScene(), std::move(levels), milestones);
         canvasNode = scene.canvasNode;
         ui = scene.ui;
         engine = scene.engine;
@@ -102,9 +71,7 @@ struct MenuResultFixture : ::testing::Test {
     // The name of the panel on top of the stack.
     std::string Top() const {
         auto* top = ui->Top();
-        if (!top) return "";
-        if (auto* s = dynamic_cast<StandIn*>(top)) return s->name;
-        return top->GetNode()->name;
+        return top ? top->GetNode()->name : "";
     }
     // The front-most active node of that name, or null.
     Node* Find(const std::string& name) { return PointerScript::FindTopmost(*canvasNode, name); }

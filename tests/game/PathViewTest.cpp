@@ -17,6 +17,7 @@ protected:
 
     void SetUp() override {
         PlayFieldTest::SetUp();
+        harness.StepFrame();  // the game starts: the menu is up
         GameDefine::Init();
         lines = canvasNode->AddChild("Lines");
         lines->localPosition = {100, 50, 0};
@@ -67,8 +68,17 @@ TEST_F(PathViewTest, ALineRemovedWhileItGrowsStopsGrowing) {
     PathView* line = MakeLine();
     line->SetData({0, 0, 0}, {0, -500, 0}, true);
     harness.StepFrames(Frames(1.0));
+    // The scene runs the menu's tweens too: only those of the line's nodes count.
+    std::vector<const Node*> nodes{line->GetNode()};
+    for (const auto& child : line->GetNode()->Children()) nodes.push_back(child.get());
+    auto lineTweens = [&] {
+        int alive = 0;
+        for (const Node* n : nodes) alive += harness.GetScene().Tweens().Count(n);
+        return alive;
+    };
+    ASSERT_GT(lineTweens(), 0);
     harness.GetScene().Destroy(line->GetNode());
     harness.StepFrames(Frames(5.0));
     EXPECT_TRUE(lines->Children().empty());
-    EXPECT_EQ(harness.GetScene().Tweens().Count(), 0u);
+    EXPECT_EQ(lineTweens(), 0);
 }

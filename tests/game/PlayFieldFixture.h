@@ -1,7 +1,6 @@
 // Shared set-up of the play field and play screen tests: a headless harness at
-// 60 frames a second with a canvas (whose contact stage meets animals and food),
-// the panel stack under it, a play engine and a game manager over an in-memory
-// store, and the real play screen and field view templates.
+// 60 frames a second with the main scene (whose canvas's contact stage meets
+// animals and food) over an in-memory store; the levels come with Boot.
 #pragma once
 
 #include "TestScene.h"
@@ -70,18 +69,17 @@ protected:
 
     void SetUp() override {
         Random::Seed(11);
-        RegisterFightPanelTemplate();
-        scene = TestScene::Begin(harness.Root(), {.sound = false});
+        scene = TestScene::Build(harness.GetScene(), {});
         canvasNode = scene.canvasNode;
         ui = scene.ui;
         engine = scene.engine;
+        gm = scene.gm;
     }
     void TearDown() override { KeyValueStore::Install(std::move(previousStore)); }
 
     // Starts the manager over these levels (its first frame: Ready, tunables copied).
     void Boot(std::vector<LevelCfgPtr> levels) {
-        scene.AddManager(harness.Root(), std::move(levels));
-        gm = scene.gm;
+        engine->SetLevelLists(TestScene::Content(std::move(levels)).LevelLists);
         harness.StepFrame();
     }
     void Boot() { Boot({CountingLevel(3)}); }

@@ -1,7 +1,7 @@
 // A headless main scene for the answer screen tests: the real game manager, play
-// engine, sound manager and score header under a 1080x1920 canvas, the real
-// answer screen templates, and stand-ins for the other screens. A question can
-// come from a real level play (PlayToQuestion) or be set by the test (Ask).
+// engine, sound manager and score header under a 1080x1920 canvas, built as the
+// game builds its main scene. A question can come from a real level play
+// (PlayToQuestion) or be set by the test (Ask).
 #pragma once
 
 #include "TestScene.h"
@@ -35,13 +35,6 @@
 #include "screens/SoundManager.h"
 
 struct QuestionAnswerFixture : ::testing::Test {
-    struct StandIn : EasyUIManager::BasePanel {};
-
-    const std::vector<std::string> kStandIns = {
-        "MenuPanel",      "FightPanel",          "ResultWinPanel", "ResultLosePanel", "PassedStartLevelPanel",
-        "StatVideoPanel", "WhoGetFoodVideoPanel"};
-    const std::vector<std::string> kReal = {"StatQuestionAnswerPanel", "WhoGetFoodQuestionAnswerPanel"};
-
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     Harness harness{60};
     HeadlessPlatform platform;
@@ -54,18 +47,8 @@ struct QuestionAnswerFixture : ::testing::Test {
     void SetUp() override {
         PointerQueue::Main().Clear();
         Random::Seed(11);
-        for (const auto& name : kStandIns)
-            Resources::Register(Path(name), [name] {
-                auto root = std::make_unique<Node>(name);
-                root->AddComponent<StandIn>();
-                return root;
-            });
-        RegisterStatQuestionAnswerPanelTemplate();
-        RegisterWhoGetFoodQuestionAnswerPanelTemplate();
     }
     void TearDown() override {
-        for (const auto& name : kStandIns) Resources::Unregister(Path(name));
-        for (const auto& name : kReal) Resources::Unregister(Path(name));
         PointerQueue::Main().Clear();
         KeyValueStore::Install(std::move(previousStore));
     }
@@ -82,7 +65,7 @@ struct QuestionAnswerFixture : ::testing::Test {
     }
 
     void Boot(std::vector<LevelCfgPtr> levels) {
-        TestScene scene = TestScene::Build(harness.Root(), std::move(levels), {.headView = true});
+        TestScene scene = TestScene::Build(harness.GetScene(), std::move(levels));
         ui = scene.ui;
         head = scene.head;
         engine = scene.engine;

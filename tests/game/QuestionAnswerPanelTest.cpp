@@ -75,7 +75,9 @@ TEST_F(QuestionAnswerPanelTest, WithNoAnswerTheDigitsCountDownAndTimeOutAtFiveSe
     harness.StepSeconds(2);
     EXPECT_EQ(Digits(), CountDownLine::kTimeUpText);
     EXPECT_EQ(Entered("MaybeLose_Enter"), 1);
-    // An option tapped once time is up is not judged.
+    // An option tapped once time is up is not judged (the loss screen over it is
+    // put aside so that the tap reaches the option).
+    ui->Top()->GetNode()->SetActive(false);
     Tap(RightName());
     EXPECT_FALSE(log.Contains("OnAnswerBtnClicked"));
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose);

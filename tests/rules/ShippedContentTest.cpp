@@ -9,20 +9,14 @@
 #include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
 #include "config/PathQuestionCfg.h"
+#include "config/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
-#include "config/StatQuestionCfg.h"
-#include "config/StatStartWithFoodQuestionCfg.h"
-#include "config/WhoGetFoodQuestionCfg.h"
 #include "rules/EngineFixture.h"
 
 namespace {
 std::string KindOf(const QuestionCfgBase& cfg) {
-    if (dynamic_cast<const StatStartWithFoodQuestionCfg*>(&cfg)) return "StatStartWithFood";
-    if (dynamic_cast<const StatQuestionCfg*>(&cfg)) return "Stat";
-    if (dynamic_cast<const SequenceQuestionCfg*>(&cfg)) return "Sequence";
-    if (dynamic_cast<const PathQuestionCfg*>(&cfg)) return "Path";
-    if (dynamic_cast<const WhoGetFoodQuestionCfg*>(&cfg)) return "WhoGetFood";
-    return "?";
+    const QuestionKind* kind = QuestionKinds::Of(cfg);
+    return kind ? std::string(kind->CfgName) : "?";
 }
 
 class ShippedContent : public ::testing::Test {
@@ -40,7 +34,7 @@ protected:
 TEST_F(ShippedContent, TeachesEachKindWithAHelpTextThenMixesThemAll) {
     ASSERT_GE(content.LevelCount(), 30);
     std::set<std::string> seen;
-    bool mixesAllFive = false;
+    bool mixesAll = false;
     for (const auto& source : content.Levels) {
         std::set<std::string> kinds;
         for (const auto& cfg : source.Cfg->QuestionCfgList) kinds.insert(KindOf(*cfg));
@@ -49,10 +43,12 @@ TEST_F(ShippedContent, TeachesEachKindWithAHelpTextThenMixesThemAll) {
                 EXPECT_TRUE(source.Cfg->IsHelpStr) << "level " << source.Level << " brings in " << kind << " without help";
             }
         }
-        mixesAllFive = mixesAllFive || kinds.size() == 5;
+        mixesAll = mixesAll || kinds.size() == QuestionKinds::All().size();
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"Stat", "StatStartWithFood", "Sequence", "Path", "WhoGetFood"}));
-    EXPECT_TRUE(mixesAllFive);
+    std::set<std::string> all;
+    for (const auto& kind : QuestionKinds::All()) all.insert(std::string(kind.CfgName));
+    EXPECT_EQ(seen, all);
+    EXPECT_TRUE(mixesAll);
     // Harder as it goes: the last level shows more animals than the first.
     EXPECT_GT(content.Levels.back().Cfg->TotalCount, content.Levels.front().Cfg->TotalCount);
 }

@@ -62,6 +62,12 @@ void TweenRunner::Advance(const std::shared_ptr<TweenData>& tween, int64_t delta
     }
 }
 
+int TweenRunner::Count(const Node* target) const {
+    int alive = 0;
+    for (const auto& tween : mTweens) alive += tween->target == target && tween->Alive() ? 1 : 0;
+    return alive;
+}
+
 int TweenRunner::KillTarget(const Node* target) {
     int killed = 0;
     for (auto& tween : mTweens)

@@ -43,6 +43,8 @@ public:
     int KillTarget(const Node* target);
     void KillAll();
     size_t Count() const { return mTweens.size(); }
+    // The live tweens of one target (compared by address only, so a target gone is fine).
+    int Count(const Node* target) const;
 
 private:
     static void Advance(const std::shared_ptr<TweenData>& tween, int64_t deltaMicros);

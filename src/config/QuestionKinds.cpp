@@ -1,0 +1,125 @@
+// The table of question kinds. A new kind is one entry here, its configuration
+// class, its question class, and its screens registered by its EQuestionType.
+#include <fmt/format.h>
+
+#include "config/JsonFields.h"
+#include "config/PathQuestionCfg.h"
+#include "config/QuestionKind.h"
+#include "config/SequenceQuestionCfg.h"
+#include "config/StatQuestionCfg.h"
+#include "config/StatStartWithFoodQuestionCfg.h"
+#include "config/WhoGetFoodQuestionCfg.h"
+#include "model/CreateAnimalGameCommand.h"
+#include "platform/core/Random.h"
+#include "question/PathQuestion.h"
+#include "question/SequenceQuestion.h"
+#include "question/StatStartWithFoodQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
+
+namespace {
+namespace Q = Model::Question;
+using Q::EQuestionType;
+
+template <class Cfg>
+QuestionCfgPtr ReadPlain(JsonFields&) {
+    return std::make_shared<Cfg>();
+}
+
+QuestionCfgPtr ReadSequence(JsonFields& f) {
+    auto cfg = std::make_shared<SequenceQuestionCfg>();
+    f.ReadInt("SequenceAnimalCnt", cfg->SequenceAnimalCnt);
+    return cfg;
+}
+
+QuestionCfgPtr ReadWhoGetFood(JsonFields& f) {
+    auto cfg = std::make_shared<WhoGetFoodQuestionCfg>();
+    f.ReadInt("FoodTypeCount", cfg->FoodTypeCount);
+    return cfg;
+}
+
+void CheckSequence(const QuestionCfgBase& base, const std::string& name, size_t index, const LevelCfg& level,
+                   const QuestionKind::ErrorFn& error) {
+    const auto& cfg = static_cast<const SequenceQuestionCfg&>(base);
+    const std::string field = fmt::format("QuestionCfgList[{}]", index);
+    if (cfg.SequenceAnimalCnt > level.TotalCount)
+        error(field, fmt::format("question \"{}\" has SequenceAnimalCnt {}, above TotalCount {}", name,
+                                 cfg.SequenceAnimalCnt, level.TotalCount));
+    if (cfg.SequenceAnimalCnt < 1)
+        error(field, fmt::format("question \"{}\" has SequenceAnimalCnt {}, below 1", name, cfg.SequenceAnimalCnt));
+}
+
+void CheckWhoGetFood(const QuestionCfgBase& base, const std::string& name, size_t index, const LevelCfg& level,
+                     const QuestionKind::ErrorFn& error) {
+    const auto& cfg = static_cast<const WhoGetFoodQuestionCfg&>(base);
+    if (cfg.FoodTypeCount > 3)
+        error(fmt::format("QuestionCfgList[{}]", index),
+              fmt::format("question \"{}\" has FoodTypeCount {}, above the 3 food kinds", name, cfg.FoodTypeCount));
+    // The level places the food of its first food-winner configuration.
+    for (size_t i = 0; i < index; ++i)
+        if (level.QuestionCfgList[i] && level.QuestionCfgList[i]->KindName() == cfg.KindName()) return;
+    if (cfg.FoodTypeCount < 1)
+        error("QuestionCfgList", fmt::format("the food-winner level places no food (FoodTypeCount {})", cfg.FoodTypeCount));
+}
+
+Q::QuestionPtr BuildSequence(const QuestionCfgBase& cfg, const PlayRecord& play) {
+    return std::make_shared<Q::SequenceQuestion>(play.Animals,
+                                                 static_cast<const SequenceQuestionCfg&>(cfg).SequenceAnimalCnt);
+}
+
+Q::QuestionPtr BuildStatStartWithFood(const QuestionCfgBase&, const PlayRecord& play) {
+    return std::make_shared<Q::StatStartWithFoodQuestion>(play.Animals);
+}
+
+Q::QuestionPtr BuildStat(const QuestionCfgBase&, const PlayRecord& play) {
+    return std::make_shared<Q::StatQuestion>(play.Animals);
+}
+
+// One route per animal command, in order of entry, repeated routes included.
+Q::QuestionPtr BuildPath(const QuestionCfgBase&, const PlayRecord& play) {
+    std::vector<Q::PathQuestion::OnePath> paths;
+    for (const auto& cmd : play.Commands)
+        if (auto body = cmd ? cmd->BodyAs<Command::CreateAnimalGameCommand::Body>() : nullptr)
+            paths.push_back({body->BeginPos, body->EndPos});
+    return std::make_shared<Q::PathQuestion>(std::move(paths));
+}
+
+// A reported pickup at random; with none, a placed food nobody took; with no
+// food on the map there is nothing to ask about.
+Q::QuestionPtr BuildWhoGetFood(const QuestionCfgBase&, const PlayRecord& play) {
+    if (!play.Pickups.empty()) {
+        const auto& pair = play.Pickups[static_cast<size_t>(Random::Range(0, static_cast<int>(play.Pickups.size())))];
+        return std::make_shared<Q::WhoGetFoodQuestion>(pair.first, pair.second);
+    }
+    if (play.Foods.empty()) return nullptr;
+    const auto& food = play.Foods[static_cast<size_t>(Random::Range(0, static_cast<int>(play.Foods.size())))];
+    return std::make_shared<Q::WhoGetFoodQuestion>(food, nullptr);
+}
+}  // namespace
+
+const std::vector<QuestionKind>& QuestionKinds::All() {
+    static const std::vector<QuestionKind> kinds{
+        {StatQuestionCfg::kKindName, EQuestionType::Stat, {}, &ReadPlain<StatQuestionCfg>, nullptr, &BuildStat},
+        {StatStartWithFoodQuestionCfg::kKindName, EQuestionType::Stat, {}, &ReadPlain<StatStartWithFoodQuestionCfg>,
+         nullptr, &BuildStatStartWithFood},
+        {SequenceQuestionCfg::kKindName, EQuestionType::Sequence, {"SequenceAnimalCnt"}, &ReadSequence, &CheckSequence,
+         &BuildSequence},
+        {PathQuestionCfg::kKindName, EQuestionType::Path, {}, &ReadPlain<PathQuestionCfg>, nullptr, &BuildPath},
+        {WhoGetFoodQuestionCfg::kKindName, EQuestionType::WhoGetFood, {"FoodTypeCount"}, &ReadWhoGetFood,
+         &CheckWhoGetFood, &BuildWhoGetFood},
+    };
+    return kinds;
+}
+
+const QuestionKind* QuestionKinds::ByName(std::string_view cfgName) {
+    if (cfgName.empty()) return nullptr;
+    for (const auto& kind : All())
+        if (kind.CfgName == cfgName) return &kind;
+    return nullptr;
+}
+
+const QuestionKind* QuestionKinds::Of(const QuestionCfgBase& cfg) { return ByName(cfg.KindName()); }
+
+Model::Question::QuestionPtr QuestionKinds::Build(const QuestionCfgBase& cfg, const PlayRecord& play) {
+    const QuestionKind* kind = Of(cfg);
+    return kind && kind->Build ? kind->Build(cfg, play) : nullptr;
+}

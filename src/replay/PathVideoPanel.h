@@ -1,0 +1,14 @@
+// The replay of a route question: the question as it was asked; the map draws
+// each animal's route as it walks, and a replay starts from a clean map.
+#pragma once
+
+#include "replay/VideoPanel.h"
+
+class PathVideoPanel : public VideoPanel {
+public:
+    static const char* PanelName() { return "PathVideoPanel"; }
+
+protected:
+    void RefreshQuestion() override;
+    void Replay() override;
+};

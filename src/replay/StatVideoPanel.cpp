@@ -1,0 +1,11 @@
+// The counting replay's question text, as the answer screen asked it.
+#include "replay/StatVideoPanel.h"
+
+#include "answer/StatQuestionAnswerPanel.h"
+#include "platform/ui/Text.h"
+#include "question/StatQuestion.h"
+
+void StatVideoPanel::RefreshQuestion() {
+    auto question = CurrentQuestion<Model::Question::StatQuestion>();
+    if (_QuestionText && question) _QuestionText->text = StatQuestionAnswerPanel::QuestionTextOf(*question);
+}

@@ -1,0 +1,13 @@
+// The replay of a counting question: the question as it was asked; the map
+// numbers the counted animals as they appear.
+#pragma once
+
+#include "replay/VideoPanel.h"
+
+class StatVideoPanel : public VideoPanel {
+public:
+    static const char* PanelName() { return "StatVideoPanel"; }
+
+protected:
+    void RefreshQuestion() override;
+};

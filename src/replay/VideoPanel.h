@@ -1,0 +1,52 @@
+// The base of the replay screens: a play screen that shows the question that
+// was asked and the replayed level's number, with a replay button (hidden while
+// a playback runs) and a close button back to the menu. The map marks the
+// replay as the question's kind registered it; the screens of each kind write
+// the question and may add marks of their own.
+#pragma once
+
+#include <any>
+#include <memory>
+
+#include "engine/GameEngine.h"
+#include "flow/GameManager.h"
+#include "screens/FightPanel.h"
+
+class Button;
+class Text;
+
+class VideoPanel : public FightPanel {
+public:
+    Text* _QuestionText = nullptr;
+    Button* _ReplayBtn = nullptr;
+
+    void OnEnter(const std::any& param) override;
+
+    void onReplayBtnClicked();
+    void OnColseBtnClicked();
+
+    // Whether a playback runs: from its StartPlay to its FinishPlay.
+    bool IsPlaying() const { return mPlaying; }
+
+protected:
+    void StartPlay() override;
+    void FinishPlay() override;
+    // "Level " and the recorded level, counted from 1.
+    void RefreshLevel() override;
+    // Writes the question into _QuestionText.
+    virtual void RefreshQuestion() {}
+    // Plays the recorded level again from its first command.
+    virtual void Replay();
+
+    // The play engine's current question as a Q, or null when it is not one.
+    template <class Q>
+    static std::shared_ptr<Q> CurrentQuestion() {
+        ::GameEngine* engine = Engine();
+        return engine ? std::dynamic_pointer_cast<Q>(engine->GameQuestion) : nullptr;
+    }
+    static ::GameEngine* Engine();
+
+private:
+    void ShowReplayBtn(bool shown);
+    bool mPlaying = false;
+};

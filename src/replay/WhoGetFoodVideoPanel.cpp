@@ -1,0 +1,11 @@
+// The food-winner replay's question text, as the answer screen asked it.
+#include "replay/WhoGetFoodVideoPanel.h"
+
+#include "answer/WhoGetFoodQuestionAnswerPanel.h"
+#include "platform/ui/Text.h"
+#include "question/WhoGetFoodQuestion.h"
+
+void WhoGetFoodVideoPanel::RefreshQuestion() {
+    auto question = CurrentQuestion<Model::Question::WhoGetFoodQuestion>();
+    if (_QuestionText && question) _QuestionText->text = WhoGetFoodQuestionAnswerPanel::QuestionTextOf(*question);
+}

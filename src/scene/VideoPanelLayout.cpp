@@ -1,0 +1,57 @@
+// Places of the replay screens' shared parts, on the 1080 x 1920 reference.
+#include "scene/VideoPanelLayout.h"
+
+#include "field/MapView.h"
+#include "platform/ui/Anchor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "replay/VideoPanel.h"
+#include "scene/FightPanelTemplate.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "screens/ClickedSound.h"
+
+namespace VideoPanelLayout {
+
+namespace {
+constexpr float kCornerInset = 110;  // centre of a corner button from both edges
+constexpr float kMapHalfHeight = 650;
+constexpr float kMapBottomMargin = 40;
+
+Button* CornerButton(Node* root, VideoPanel* panel, const char* name, const char* icon, float side,
+                     void (VideoPanel::*handler)()) {
+    Button* button = Widgets::IconButton(root, name, icon);
+    auto* anchor = button->GetNode()->AddComponent<Anchor>();
+    anchor->point = {side, 1.0f};
+    anchor->offset = {side < 0.5f ? kCornerInset : -kCornerInset, -kCornerInset};
+    button->onClick.Add(panel, handler);
+    button->GetNode()->AddComponent<ClickedSound>();
+    return button;
+}
+}  // namespace
+
+std::unique_ptr<Node> Root(std::string name) { return Widgets::ScreenRoot(std::move(name)); }
+
+void Build(Node* root, VideoPanel* panel) {
+    BuildFightPanelLayout(root, panel);
+    // No help line in a replay: the question takes its place.
+    Text* question = panel->_HelpDescText;
+    question->GetNode()->name = "QuestionText";
+    question->fontSize = Theme::kBodySize;
+    question->bold = true;
+    question->richText = true;
+    panel->_QuestionText = question;
+    panel->_HelpDescText = nullptr;
+
+    panel->_ReplayBtn = CornerButton(root, panel, "ReplayBtn", "Textures/UI/Icon_Replay", 0.0f,
+                                     &VideoPanel::onReplayBtnClicked);
+    CornerButton(root, panel, "CloseBtn", "Textures/UI/Icon_Close", 1.0f, &VideoPanel::OnColseBtnClicked);
+}
+
+void ShrinkMap(VideoPanel* panel, float scale) {
+    Node* map = panel->_MapView->GetNode();
+    map->localScale = {scale, scale, 1.0f};
+    if (auto* anchor = map->GetComponent<Anchor>()) anchor->offset = {0, kMapBottomMargin + kMapHalfHeight * scale};
+}
+
+}  // namespace VideoPanelLayout
