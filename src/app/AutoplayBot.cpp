@@ -151,7 +151,8 @@ void AutoplayBot::AnswerQuestion(float inState) {
         case BotAnswers::Step::Acted: Settle(); return;
         case BotAnswers::Step::NotShown:
             if (inState >= kThinkSeconds + kNoScreenSeconds)
-                Stop(fmt::format("autoplay: no answer screen shows anything to answer this {0} question; stopping", kind));
+                Stop(fmt::format("autoplay: no answer screen shows anything to answer this {0} question; stopping",
+                                 kind));
             return;
     }
 }

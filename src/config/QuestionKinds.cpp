@@ -58,7 +58,8 @@ void CheckWhoGetFood(const QuestionCfgBase& base, const std::string& name, size_
     for (size_t i = 0; i < index; ++i)
         if (level.QuestionCfgList[i] && level.QuestionCfgList[i]->KindName() == cfg.KindName()) return;
     if (cfg.FoodTypeCount < 1)
-        error("QuestionCfgList", fmt::format("the food-winner level places no food (FoodTypeCount {})", cfg.FoodTypeCount));
+        error("QuestionCfgList",
+              fmt::format("the food-winner level places no food (FoodTypeCount {})", cfg.FoodTypeCount));
 }
 
 Q::QuestionPtr BuildSequence(const QuestionCfgBase& cfg, const PlayRecord& play) {

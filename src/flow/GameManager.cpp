@@ -198,8 +198,8 @@ void GameManager::QuestionAnswer_Enter() {
     if (screens && _UIMgr->PushUIPanel(screens->AnswerPanel)) return;
     // Without its answer screen the question can never be answered nor time out:
     // the player is told and the level is lost, rather than left on the map.
-    Log::Error(fmt::format("QuestionAnswer_Enter: the answer screen {0} of this {1} question cannot be shown; the level "
-                           "counts as lost",
+    Log::Error(fmt::format("QuestionAnswer_Enter: the answer screen {0} of this {1} question cannot be shown; "
+                           "the level counts as lost",
                            screens ? screens->AnswerPanel : std::string("(none registered)"), ToString(type)));
     LoseReason = ELoseReason::NoAnswerScreen;
     ChangeState(EGameState::MaybeLose);

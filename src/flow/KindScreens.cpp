@@ -41,8 +41,9 @@ std::string KindScreens::MissingFor(const GameContent& content) {
             if (!kind || !seen.insert(kind->CfgName).second) continue;
             const KindScreens* screens = Find(kind->QuestionType);
             std::vector<std::string> lacks;
-            for (const auto& [what, panel] : {std::pair<const char*, std::string>{"answer screen", screens ? screens->AnswerPanel : ""},
-                                              {"replay screen", screens ? screens->VideoPanel : ""}}) {
+            const std::pair<const char*, std::string> parts[] = {{"answer screen", screens ? screens->AnswerPanel : ""},
+                                                                 {"replay screen", screens ? screens->VideoPanel : ""}};
+            for (const auto& [what, panel] : parts) {
                 if (panel.empty()) lacks.push_back(fmt::format("no {}", what));
                 else if (!Resources::Has(TemplatePath(panel)))
                     lacks.push_back(fmt::format("no {} template at \"{}\"", what, TemplatePath(panel)));
