@@ -82,8 +82,9 @@ struct MenuResultFixture : ::testing::Test {
         PointerScript::Tap(*node);
         harness.StepFrame();
     }
+    // A text of the screen on top (the score header has labels of the same names).
     std::string TextOf(const std::string& name) {
-        Node* node = Find(name);
+        Node* node = ui->Top() ? PointerScript::FindTopmost(*ui->Top()->GetNode(), name) : Find(name);
         Text* text = node ? node->GetComponent<Text>() : nullptr;
         return text ? text->text : "<no text " + name + ">";
     }
