@@ -10,7 +10,7 @@
 #include "platform/core/Harness.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/WidgetGallery.h"
+#include "app/WidgetGallery.h"
 
 namespace {
 void BuildGallery(Node& root) {

@@ -1,12 +1,12 @@
 # The memory-parade program: main over a library of the rest of src/app (so that
 # tests and fuzz targets reach the command line and the script parser), linked
 # with every layer built so far.
-file(GLOB app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+# Only this library names the concrete backends.
+mp_library(mp_app app)
+get_property(app_sources TARGET mp_app PROPERTY SOURCES)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
-add_library(mp_app STATIC ${app_sources})
-target_include_directories(mp_app PUBLIC ${CMAKE_SOURCE_DIR}/src)
+set_property(TARGET mp_app PROPERTY SOURCES ${app_sources})
 target_link_libraries(mp_app PUBLIC mp_app_deps)
-mp_warnings(mp_app)
 add_executable(memory-parade ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(memory-parade PRIVATE mp_app)
 mp_warnings(memory-parade)
@@ -39,3 +39,4 @@ function(mp_window_smoke_test)
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
+target_link_libraries(mp_bench_deps INTERFACE mp_app)

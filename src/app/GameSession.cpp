@@ -28,11 +28,11 @@ GameSession::~GameSession() {
 }
 
 void GameSession::StartLog() {
-    Log::SetSink([this](LogLevel level, std::string_view line) {
+    Log::SetSink([this](LogSeverity level, std::string_view line) {
         std::string text;
         if (mCmd.logTime) text = fmt::format("[{:.3f}] ", static_cast<double>(Clock::Main().NowMicros()) / 1e6);
-        if (level == LogLevel::Warning) text += "warning: ";
-        if (level == LogLevel::Error) text += "error: ";
+        if (level == LogSeverity::Warning) text += "warning: ";
+        if (level == LogSeverity::Error) text += "error: ";
         text += PrintableText::Escape(line);
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -10,7 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerScript.h"
-#include "platform/ui/WidgetGallery.h"
+#include "app/WidgetGallery.h"
 
 int RunUiGallery(const CommandLine& cmd) {
     const bool shoot = !cmd.screenshotFile.empty();

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/backend/Backend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Tween.h"
@@ -16,9 +15,11 @@ constexpr float kCloudSeconds = 120;
 constexpr float kSunSeconds = 300;
 constexpr float kSunTurn = 180;
 
+// The width of the canvas the node is drawn on; a node on no canvas is drawn on
+// no screen, and takes the reference width.
 float ScreenWidth(const Node* node) {
     if (const Canvas* canvas = Canvas::Of(node)) return canvas->Size().x;
-    return static_cast<float>(Backend::ScreenSize().width);
+    return Canvas::kReferenceResolution.x;
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 TEST(Log, CaptureCollectsLinesAndRestoresTheSink) {
     std::vector<std::string> outer;
-    auto previous = Log::SetSink([&](LogLevel, std::string_view line) { outer.emplace_back(line); });
+    auto previous = Log::SetSink([&](LogSeverity, std::string_view line) { outer.emplace_back(line); });
     {
         LogCapture capture;
         Log::Info("Playing_Enter");

@@ -36,9 +36,9 @@ TEST(HostileContent, EachBrokenFileGivesAClearProblemLine) {
     const std::string longName(200000, 'x');
     const Case cases[] = {
         {"deep nesting in a level field", "levels/b.json", LevelsFile(R"({"TotalCount": )" + Nested(100000) + "}"),
-         "levels/b.json: is not valid JSON: nests deeper than 64 levels"},
+         "levels/b.json: is not valid JSON: nests deeper than 64"},
         {"deep nesting of the whole file", "content.json", Nested(1000000),
-         "content.json: is not valid JSON: nests deeper than 64 levels"},
+         "content.json: is not valid JSON: nests deeper than 64"},
         {"deep objects", "questions.json", std::string(50000, '{') + std::string(50000, '}'),
          "questions.json: is not valid JSON"},
         {"a list where a number goes", "levels/b.json", LevelsFile(R"({"TotalCount": [[1, 2], 3]})"),

@@ -35,7 +35,7 @@ public:
 private:
     bool Enter() {
         if (++mDepth <= mMax) return true;
-        message = fmt::format("nests deeper than {} levels", mMax);
+        message = fmt::format("nests deeper than {}", mMax);
         return false;
     }
     bool Leave() {

@@ -14,6 +14,6 @@ public:
     // Far deeper than any record or content file of the game.
     static constexpr size_t kMaxDepth = 64;
 
-    // False with `error` ("parse error at line 1, column 17: ..." or "nests deeper than 64 levels").
+    // False with `error` ("parse error at line 1, column 17: ..." or "nests deeper than 64").
     static bool Parse(std::string_view text, nlohmann::json& out, std::string& error, size_t maxDepth = kMaxDepth);
 };

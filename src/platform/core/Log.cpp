@@ -10,8 +10,8 @@ Log::Sink& CurrentSink() {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view line) {
-    if (auto& sink = CurrentSink()) sink(level, line);
+void Log::Write(LogSeverity severity, std::string_view line) {
+    if (auto& sink = CurrentSink()) sink(severity, line);
 }
 
 Log::Sink Log::SetSink(Sink sink) {
@@ -20,13 +20,13 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::StdoutSink(LogLevel level, std::string_view line) {
-    const char* prefix = level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "";
+void Log::StdoutSink(LogSeverity severity, std::string_view line) {
+    const char* prefix = severity == LogSeverity::Warning ? "warning: " : severity == LogSeverity::Error ? "error: " : "";
     std::fprintf(stdout, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
 LogCapture::LogCapture() {
-    mPrevious = Log::SetSink([this](LogLevel, std::string_view line) { mLines.emplace_back(line); });
+    mPrevious = Log::SetSink([this](LogSeverity, std::string_view line) { mLines.emplace_back(line); });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(std::move(mPrevious)); }

@@ -7,20 +7,20 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogSeverity { Info, Warning, Error };
 
 class Log {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
+    using Sink = std::function<void(LogSeverity, std::string_view)>;
 
-    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
-    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-    static void Error(std::string_view line) { Write(LogLevel::Error, line); }
-    static void Write(LogLevel level, std::string_view line);
+    static void Info(std::string_view line) { Write(LogSeverity::Info, line); }
+    static void Warning(std::string_view line) { Write(LogSeverity::Warning, line); }
+    static void Error(std::string_view line) { Write(LogSeverity::Error, line); }
+    static void Write(LogSeverity severity, std::string_view line);
 
     // Replaces the sink and returns the previous one; an empty sink drops lines.
     static Sink SetSink(Sink sink);
-    static void StdoutSink(LogLevel level, std::string_view line);
+    static void StdoutSink(LogSeverity severity, std::string_view line);
 };
 
 // Collects every line written while it lives; restores the previous sink after.

@@ -36,7 +36,8 @@ struct RaycastHit {
 // below the canvas) and render (anchors, then the draw list to the renderer).
 class Canvas : public Component {
 public:
-    Vec2 referenceResolution{1080, 1920};
+    static constexpr Vec2 kReferenceResolution{1080, 1920};
+    Vec2 referenceResolution = kReferenceResolution;
     // Screen pixels a pressed pointer moves before a drag begins.
     float dragThreshold = 10;
 

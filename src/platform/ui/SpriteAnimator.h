@@ -1,7 +1,7 @@
 // Plays named sprite clips on the Image of its node: each clip is a list of
 // sprite paths shown one after another at framesPerSecond, in game time,
-// looping or stopping on the last frame. Numbered("Walk", "Textures/Animal/Dog",
-// 4, 8) makes the clip of frames "Textures/Animal/Dog_Walk_0" to "..._3".
+// looping or stopping on the last frame. Numbered("Spin", "Textures/UI/Star",
+// 4, 8) makes the clip of frames "Textures/UI/Star_Spin_0" to "..._3".
 // Playing a clip it does not have logs one line and changes nothing.
 #pragma once
 

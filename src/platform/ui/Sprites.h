@@ -1,5 +1,5 @@
-// Sprites by resource path: "Textures/Animal/Dog" is the file
-// <assets>/Textures/Animal/Dog.png, loaded through the installed renderer once
+// Sprites by resource path: "Textures/UI/Star" is the file
+// <assets>/Textures/UI/Star.png, loaded through the installed renderer once
 // and kept. A missing file logs one line naming the path (once per path) and
 // reads as an invalid texture; with no renderer installed every path reads as
 // an invalid texture and nothing is logged.

@@ -50,7 +50,7 @@ private:
 };
 
 // Implemented by components that want to hear about contacts of the trigger area
-// on their node: class FoodView : public Component, public TriggerHandler.
+// on their node: class Goal : public Component, public TriggerHandler.
 class TriggerHandler {
 public:
     virtual ~TriggerHandler() = default;

@@ -1,6 +1,6 @@
 // The gallery's layout: rows of widgets from the top of the 1080x1920 canvas
 // down, each with a small caption.
-#include "platform/ui/WidgetGallery.h"
+#include "app/WidgetGallery.h"
 
 #include <string>
 
