@@ -9,6 +9,7 @@
 #include "config/GameDefine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/SoundManager.h"
 #include "screens/TransitionNumber.h"  // for the count-up speed
@@ -24,6 +25,9 @@ void QuestionAnswerPanel::OnEnter(const std::any& param) {
     mRightSequence = false;
     if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::WrongAnswer;
     if (_MaskImage) _MaskImage->GetNode()->SetActive(false);
+    // The screen is placed on the screen's shape first: the countdown's marker
+    // heads for where its target is drawn.
+    if (Canvas* canvas = Canvas::Of(GetNode())) canvas->ApplyLayout();
     const int32_t duration = GetAnswerDuration();
     if (_CountDownLine) _CountDownLine->SetData(static_cast<float>(duration));
     StartRoutine(DelayLose(duration));

@@ -15,9 +15,9 @@ inline const Color kOrange = Color::Hex("#ffa500ff");      // the colour spans o
 inline const Color kSky = Color::Hex("#8fd3f4ff");         // menu background
 inline const Color kMeadow = Color::Hex("#9ed36aff");      // behind the map
 inline const Color kCover = Color::Hex("#00000099");       // dimming behind a dialog
-// Behind a result screen: dark enough that nothing of the screens below can be
-// read, so only the result card's own texts show.
-inline const Color kResultCover = Color::Hex("#1e140cf0");
+// Behind a result screen: opaque, so that nothing of the screens below shows
+// round its card on any screen shape, only the card's own texts.
+inline const Color kResultCover = Color::Hex("#2b1e14ff");
 // The light pill behind the score header's star and digits: ink reads on it over
 // any screen below.
 inline const Color kHeadPill = Color::Hex("#fff8ebf0");

@@ -58,6 +58,8 @@ TEST_F(QuestionAnswerPanelTest, WithNoAnswerTheDigitsCountDownAndTimeOutAtFiveSe
         if (shown == 3) {  // 2 s of 5: linear, so the bar is 3/5 full and the fire 2/5 along
             EXPECT_NEAR(BarWidth(), fullWidth * 0.6f, 0.01f);
             EXPECT_NEAR(Line()._Fire->Position().x, fireFrom.x + (fireTo.x - fireFrom.x) * 0.4f, 0.01f);
+            // It keeps to the bar, wherever the screen's layout has put the bar.
+            EXPECT_NEAR(Line()._Fire->Position().y, Line()._FireTarget->Position().y, 0.01f);
         }
     }
     EXPECT_EQ(Now() - shownAt, 5 * kSecond);

@@ -127,7 +127,7 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         ASSERT_NE(cover, nullptr) << where;
         EXPECT_TRUE(RectOf(*cover).Holds(Screen())) << where;
         const Color c = cover->GetComponent<Image>()->DrawColor();
-        EXPECT_LT(probe::Contrast(probe::Over(c, {255, 255, 255, 255}), probe::Over(c, {0, 0, 0, 255})), 1.3)
+        EXPECT_LT(probe::Contrast(probe::Over(c, {255, 255, 255, 255}), probe::Over(c, {0, 0, 0, 255})), 1.2)
             << where;
     }
 
