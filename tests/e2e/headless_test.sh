@@ -114,6 +114,17 @@ expect_exit $? 2
 expect_contains "$WORK/huge.err" "List[0].TotalCount: 2147483647 is above 100"
 expect_contains "$WORK/huge.err" "breaks 1 rule (see memory-parade --check-content)"
 
+echo "== a hundred thousand levels play"
+cp -r "$(dirname "$0")/../../assets/content" "$WORK/many"
+python3 - "$WORK/many/levels/01_first_steps.json" <<'PY'
+import json, sys
+json.dump({"List": [{"QuestionCfgList": ["count"]}] * 100000}, open(sys.argv[1], "w"), separators=(",", ":"))
+PY
+"$BIN" --headless --seed 5 --autoplay right --max-levels 3 --content "$WORK/many" --save-dir "$WORK/many-save" \
+  >/dev/null 2>"$WORK/many.err"
+expect_exit $? 0
+expect_contains "$WORK/many.err" "played 3 levels (won 3, lost 0)"
+
 echo "== bad arguments"
 bad_args=("--fps 0" "--seed -3" "--autoplay maybe" "--bogus" "--max-seconds" "--on-lose later"
           "--max-levels 2147483648" "--until-level 99999999999" "--log --seed 3" "--max-seconds inf"
