@@ -7,6 +7,7 @@ holds the seven members and is exactly the text a save writes) and the best
 progress in it (MaxPassedLevel, MaxSorce) never goes backwards.
 
 Usage: kill_test.py PATH/TO/memory-parade [--kills N] [--workers W] [--seed S]
+       [--content shipped|count-and-food|DIR]
 """
 import argparse
 import json
@@ -19,15 +20,10 @@ import tempfile
 import threading
 import time
 
+import play_content
+
 MEMBERS = ["CurLevel", "MaxPassedLevel", "CurSorce", "MaxSorce", "RevivedTimes", "StartLevel", "NoticedMaxLevel"]
 
-
-def count_and_food_content(target):
-    """The shipped content, asking counting and food-winner questions only."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    sys.path.insert(0, os.path.join(here, "..", "..", "bench"))
-    from autoplay_speed import count_and_food_copy
-    count_and_food_copy(os.path.join(here, "..", "..", "assets", "content"), target)
 
 
 def check_record(path, previous):
@@ -62,7 +58,11 @@ def calibrate(binary, content):
 
 
 def worker(binary, content, kills, window, rng, results, index):
-    save = tempfile.mkdtemp(prefix=f"kill_test_{index}_")
+    with tempfile.TemporaryDirectory(prefix=f"kill_test_{index}_") as save:
+        kill_runs(binary, content, kills, window, rng, results, index, save)
+
+
+def kill_runs(binary, content, kills, window, rng, results, index, save):
     previous, problems, saved_runs = None, [], 0
     for n in range(kills):
         args = [binary, "--headless", "--seed", str(rng.randrange(1 << 30)), "--autoplay", "random",
@@ -91,10 +91,9 @@ def main():
     parser.add_argument("--kills", type=int, default=300)
     parser.add_argument("--workers", type=int, default=4)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--content", default=play_content.DEFAULT)
     a = parser.parse_args()
-    scratch = tempfile.mkdtemp(prefix="kill_test_content_")
-    content = os.path.join(scratch, "content")
-    count_and_food_content(content)
+    content = play_content.resolve(a.content)
     window = calibrate(a.binary, content)
     results = [None] * a.workers
     threads = []

@@ -8,7 +8,7 @@ fails when the long run's peak is well above the short one's (a leak or a
 history that grows).
 
 Usage: soak.py PATH/TO/memory-parade [--levels N] [--compare-at M] [--flat]
-       [--content DIR|count-and-food] [--seed S]
+       [--content shipped|count-and-food|DIR] [--seed S]
 The long soak: soak.py build-asan/memory-parade --levels 10000, and for the
 memory figures soak.py build/memory-parade --levels 10000 --compare-at 100.
 """
@@ -19,13 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+import play_content
 
-def count_and_food_content(target):
-    """The shipped content, asking counting and food-winner questions only."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    sys.path.insert(0, os.path.join(here, "..", "..", "bench"))
-    from autoplay_speed import count_and_food_copy
-    count_and_food_copy(os.path.join(here, "..", "..", "assets", "content"), target)
 
 
 def play(binary, content, levels, seed):
@@ -53,13 +48,10 @@ def main():
     parser.add_argument("--levels", type=int, default=300)
     parser.add_argument("--compare-at", type=int, default=0)
     parser.add_argument("--flat", action="store_true")
-    parser.add_argument("--content", default="count-and-food")
+    parser.add_argument("--content", default=play_content.DEFAULT)
     parser.add_argument("--seed", type=int, default=1)
     a = parser.parse_args()
-    content = a.content
-    if content == "count-and-food":
-        content = os.path.join(tempfile.mkdtemp(prefix="soak_content_"), "content")
-        count_and_food_content(content)
+    content = play_content.resolve(a.content)
     runs = ([a.compare_at] if a.compare_at else []) + [a.levels]
     peaks = {}
     for levels in runs:

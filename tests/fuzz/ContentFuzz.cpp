@@ -5,6 +5,7 @@
 // content or problem lines, each one short line that is safe to print.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,13 +23,19 @@ const char* const kDefaults[] = {
     R"({"PassedLevelDescCfgList": [{"MinLevel": 1, "MaxLevel": 2, "Desc": "起步"}]})",
 };
 
+// A folder of this process's own, removed at exit (kept alive until then on purpose).
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("mp_fuzz_content_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d / "levels");
+    static const std::filesystem::path* dir = [] {
+        auto* d = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("mp_fuzz_content_" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*d / "levels");
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(Folder(), ec);
+        });
         return d;
     }();
-    return dir;
+    return *dir;
 }
 }  // namespace
 
