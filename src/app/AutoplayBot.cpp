@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/KindScreens.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
@@ -16,8 +17,6 @@
 namespace {
 // After a tap the screens need a moment to change; the bot does not tap again before.
 constexpr float kSettleSeconds = 0.5f;
-
-bool IsShowing(Node& root, const char* name) { return PointerScript::FindTopmost(root, name) != nullptr; }
 }  // namespace
 
 bool AutoplayBot::ParseAnswer(const std::string& text, Answer& out) {
@@ -73,20 +72,31 @@ void AutoplayBot::DrawFor(EGameState state) {
     }
 }
 
+Node* AutoplayBot::Showing(std::string_view name) {
+    Scene& scene = *GetScene();
+    if (!FrameCaches::Enabled()) return PointerScript::FindTopmost(scene.Root(), name);
+    if (mFoundVersion != scene.TreeVersion()) {
+        mFound.clear();
+        mFoundVersion = scene.TreeVersion();
+    }
+    auto it = mFound.find(name);
+    if (it == mFound.end()) it = mFound.emplace(std::string(name), PointerScript::FindTopmost(scene.Root(), name)).first;
+    return it->second;
+}
+
 std::string AutoplayBot::WantedButton(std::string& why) {
-    Node& root = GetScene()->Root();
     switch (mManager.GetState()) {
         case EGameState::Ready: why = "the menu's start button"; return "StartBtn";
         case EGameState::Playing:
             // The final screen over a level beyond the list: back to the menu.
             why = "";
-            return IsShowing(root, "NextLevelBtn") ? "BackMenuBtn" : "";
+            return Showing("NextLevelBtn") ? "BackMenuBtn" : "";
         case EGameState::Win: why = "the milestone screen's continue button"; return "ContinueBtn";
         case EGameState::GameOver: why = "the final screen's next button"; return "NextLevelBtn";
         case EGameState::MaybeLose:
             why = "the loss screen's buttons";
             switch (mThisOnLose) {
-                case OnLose::Revive: return IsShowing(root, "ReviveBtn") ? "ReviveBtn" : "PlayNextBtn";
+                case OnLose::Revive: return Showing("ReviveBtn") ? "ReviveBtn" : "PlayNextBtn";
                 case OnLose::Again: return "PlayNextBtn";
                 case OnLose::Menu: return "BackMenuBtn";
                 case OnLose::Video: return "VideoBtn";
@@ -127,7 +137,7 @@ void AutoplayBot::Update() {
     std::string why;
     const std::string wanted = WantedButton(why);
     if (wanted.empty()) return;
-    if (Node* button = PointerScript::FindTopmost(GetScene()->Root(), wanted)) {
+    if (Node* button = Showing(wanted)) {
         Tap(*button);
         return;
     }

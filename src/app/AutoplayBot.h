@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "flow/EGameState.h"
 #include "platform/core/Component.h"
@@ -46,6 +48,8 @@ private:
     std::string WantedButton(std::string& why);
     // One move toward the answer, by the question's kind (BotAnswers).
     void AnswerQuestion(float inState);
+    // The topmost active node of that name, searched for again only after the tree changed.
+    Node* Showing(std::string_view name);
     void Tap(Node& node);
     // The answer and loss-screen choice for the state just entered: fixed, or drawn.
     void DrawFor(EGameState state);
@@ -66,4 +70,6 @@ private:
     int64_t mQuietUntil = 0;
     bool mAnswered = false;
     bool mStopped = false;
+    std::map<std::string, Node*, std::less<>> mFound;
+    uint64_t mFoundVersion = 0;
 };

@@ -3,7 +3,9 @@
 #include "platform/core/Node.h"
 
 #include <algorithm>
+#include <cstring>  // for comparing the kept transform bit for bit
 
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -33,24 +35,84 @@ void Node::DestroyComponents() {
     while (!components.empty()) components.pop_back();
 }
 
-Vec3 Node::Position() const { return mParent ? mParent->LocalToWorld(localPosition) : localPosition; }
+namespace {
+// Frames are told apart by stamps that are never reused, so a parent replaced by
+// another node at the same address is still seen as new.
+uint64_t NextWorldStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
 
-void Node::SetPosition(Vec3 world) { localPosition = mParent ? mParent->WorldToLocal(world) : world; }
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
-float Node::Rotation() const { return (mParent ? mParent->Rotation() : 0.0f) + localRotation; }
+const Node::WorldFrame& Node::World() const {
+    const WorldFrame* parent = mParent ? &mParent->World() : nullptr;
+    const uint64_t parentStamp = mParent ? mParent->mWorldStamp : 0;
+    if (mWorldStamp != 0 && mWorldFrom.parent == mParent && mWorldFrom.parentStamp == parentStamp &&
+        SameBits(mWorldFrom.position, localPosition) && SameBits(mWorldFrom.scale, localScale) &&
+        SameBits(mWorldFrom.rotation, localRotation))
+        return mWorld;
+    // The same operations in the same order as the uncached walk, so both give the same bits.
+    WorldFrame w;
+    if (parent) {
+        w.position = Map(*parent, localPosition);
+        w.scale = {parent->scale.x * localScale.x, parent->scale.y * localScale.y, parent->scale.z * localScale.z};
+        w.rotation = parent->rotation + localRotation;
+    } else {
+        w.position = localPosition;
+        w.scale = localScale;
+        w.rotation = 0.0f + localRotation;
+    }
+    const float r = w.rotation * 3.14159265358979f / 180.0f;
+    w.cos = std::cos(r);
+    w.sin = std::sin(r);
+    mWorld = w;
+    mWorldFrom = {localPosition, localScale, localRotation, mParent, parentStamp};
+    mWorldStamp = NextWorldStamp();
+    return mWorld;
+}
 
-Vec3 Node::LossyScale() const {
+Vec3 Node::Map(const WorldFrame& frame, Vec3 local) {
+    const Vec3& s = frame.scale;
+    const Vec2 v{local.x * s.x, local.y * s.y};
+    const Vec2 r = frame.rotation == 0 ? v : Vec2{v.x * frame.cos - v.y * frame.sin, v.x * frame.sin + v.y * frame.cos};
+    return {frame.position.x + r.x, frame.position.y + r.y, frame.position.z + local.z * s.z};
+}
+
+Vec3 Node::Position() const { return FrameCaches::Enabled() ? World().position : UncachedPosition(); }
+
+float Node::Rotation() const { return FrameCaches::Enabled() ? World().rotation : UncachedRotation(); }
+
+Vec3 Node::LossyScale() const { return FrameCaches::Enabled() ? World().scale : UncachedLossyScale(); }
+
+Vec3 Node::LocalToWorld(Vec3 local) const {
+    return FrameCaches::Enabled() ? Map(World(), local) : UncachedLocalToWorld(local);
+}
+
+Vec3 Node::UncachedPosition() const {
+    return mParent ? mParent->UncachedLocalToWorld(localPosition) : localPosition;
+}
+
+float Node::UncachedRotation() const { return (mParent ? mParent->UncachedRotation() : 0.0f) + localRotation; }
+
+Vec3 Node::UncachedLossyScale() const {
     if (!mParent) return localScale;
-    const Vec3 p = mParent->LossyScale();
+    const Vec3 p = mParent->UncachedLossyScale();
     return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
 }
 
-Vec3 Node::LocalToWorld(Vec3 local) const {
-    const Vec3 s = LossyScale();
-    const Vec2 r = Rotate({local.x * s.x, local.y * s.y}, Rotation());
-    const Vec3 origin = Position();
+Vec3 Node::UncachedLocalToWorld(Vec3 local) const {
+    const Vec3 s = UncachedLossyScale();
+    const Vec2 r = Rotate({local.x * s.x, local.y * s.y}, UncachedRotation());
+    const Vec3 origin = UncachedPosition();
     return {origin.x + r.x, origin.y + r.y, origin.z + local.z * s.z};
 }
+
+void Node::SetPosition(Vec3 world) { localPosition = mParent ? mParent->WorldToLocal(world) : world; }
 
 Vec3 Node::WorldToLocal(Vec3 world) const {
     const Vec3 origin = Position();
@@ -61,14 +123,29 @@ Vec3 Node::WorldToLocal(Vec3 world) const {
 }
 
 bool Node::ActiveInHierarchy() const {
+    if (FrameCaches::Enabled()) return mActiveInHierarchy;
     for (const Node* n = this; n; n = n->mParent)
         if (!n->mActive) return false;
     return true;
 }
 
+void Node::UpdateActiveInHierarchy() {
+    const bool now = mActive && (!mParent || mParent->mActiveInHierarchy);
+    // Every node's kept state matches its parent's, so an unchanged one ends the walk.
+    if (now == mActiveInHierarchy) return;
+    mActiveInHierarchy = now;
+    for (auto& child : mChildren) child->UpdateActiveInHierarchy();
+}
+
+void Node::NoteTreeChange() {
+    if (mScene) ++mScene->mTreeVersion;
+}
+
 void Node::SetActive(bool active) {
     if (mActive == active) return;
     mActive = active;
+    UpdateActiveInHierarchy();
+    NoteTreeChange();
     RefreshActivation();
 }
 
@@ -109,6 +186,8 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     raw->mParent = this;
     mChildren.push_back(std::move(child));
     raw->SetSceneRecursive(mScene);
+    raw->UpdateActiveInHierarchy();
+    NoteTreeChange();
     raw->RefreshActivation();
     return raw;
 }
@@ -119,7 +198,9 @@ std::unique_ptr<Node> Node::Detach() {
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    NoteTreeChange();
     mParent = nullptr;
+    UpdateActiveInHierarchy();
     return self;
 }
 
@@ -152,6 +233,7 @@ void Node::SetSiblingIndex(int index) {
     s.erase(s.begin() + from);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, std::move(self));
+    NoteTreeChange();
 }
 
 Node* Node::Find(std::string_view childName, bool activeOnly) {
@@ -182,6 +264,7 @@ Node* Node::FindPath(std::string_view path) {
 void Node::Attach(std::unique_ptr<Component> component) {
     component->mNode = this;
     mComponents.push_back(std::move(component));
+    NoteTreeChange();
     RefreshActivation();
 }
 
@@ -190,6 +273,7 @@ void Node::RemoveComponent(Component* component) {
     if (it == mComponents.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     mComponents.erase(it);
+    NoteTreeChange();
     if (owned->mAwoken && !owned->mDestroyCalled) {
         owned->mDestroyCalled = true;
         owned->OnDestroy();

@@ -2,8 +2,12 @@
 // transform (position, scale, z-rotation in degrees) with world position derived
 // through the parents, a rect size and pivot, and owned components. Children are
 // drawn after (above) their parent, later siblings above earlier ones.
+// The world frame and the active-in-hierarchy state are kept on the node: the
+// frame is recomputed when the node's local transform or a parent's frame has
+// changed since, the active state whenever activation or parenting changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -99,6 +103,31 @@ public:
 
 private:
     friend class Scene;
+    // The world position, scale and rotation (with its cosine and sine).
+    struct WorldFrame {
+        Vec3 position;
+        Vec3 scale = Vec3::One();
+        float rotation = 0;
+        float cos = 1, sin = 0;
+    };
+    // What a world frame was computed from; the frame stands while all of it does.
+    struct WorldSource {
+        Vec3 position, scale;
+        float rotation = 0;
+        const Node* parent = nullptr;
+        uint64_t parentStamp = 0;
+    };
+    const WorldFrame& World() const;
+    static Vec3 Map(const WorldFrame& frame, Vec3 local);
+    Vec3 UncachedPosition() const;
+    float UncachedRotation() const;
+    Vec3 UncachedLossyScale() const;
+    Vec3 UncachedLocalToWorld(Vec3 local) const;
+    // Brings the kept active state of this subtree in line after a change here.
+    void UpdateActiveInHierarchy();
+    // Tells the scene that its lists of nodes and components are out of date.
+    void NoteTreeChange();
+
     void Attach(std::unique_ptr<Component> component);
     void SetSceneRecursive(Scene* scene);
     // Calls Awake and OnEnable, or OnDisable, where the active state changed.
@@ -108,7 +137,11 @@ private:
     Node* mParent = nullptr;
     Scene* mScene = nullptr;
     bool mActive = true;
+    bool mActiveInHierarchy = true;
     bool mDestroyPending = false;
+    mutable WorldFrame mWorld;
+    mutable WorldSource mWorldFrom;
+    mutable uint64_t mWorldStamp = 0;  // 0: never computed
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::shared_ptr<const int> mLife = std::make_shared<const int>(0);

@@ -2,6 +2,7 @@
 #include "platform/core/Scene.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -39,20 +40,25 @@ void Scene::Frame(int64_t deltaMicros) {
 }
 
 void Scene::UpdateComponents() {
-    // Components added during this pass wait for the next frame.
-    std::vector<Component*> all;
-    mRoot->GetComponentsInChildren(all, false);
-    std::vector<std::weak_ptr<const void>> lives;
-    lives.reserve(all.size());
-    for (Component* c : all) lives.push_back(c->Life());
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (lives[i].expired()) continue;
-        Component* c = all[i];
+    // Components added during this pass wait for the next frame: the list is the
+    // tree as it stood when the pass began, kept from frame to frame until it changes.
+    if (!FrameCaches::Enabled() || mUpdatablesVersion != mTreeVersion) {
+        std::vector<Component*> all;
+        mRoot->GetComponentsInChildren(all, false);
+        mUpdatables.clear();
+        mUpdatables.reserve(all.size());
+        for (Component* c : all) mUpdatables.push_back({c, c->Life()});
+        mUpdatablesVersion = mTreeVersion;
+    }
+    // Starts and updates may change the tree; the list is rebuilt in the next pass only.
+    for (const Updatable& u : mUpdatables) {
+        if (u.life.expired()) continue;
+        Component* c = u.component;
         if (!c->IsActiveAndEnabled() || c->GetNode()->IsDestroyPending()) continue;
         if (!c->mStarted) {
             c->mStarted = true;
             c->Start();
-            if (lives[i].expired() || !c->IsActiveAndEnabled()) continue;
+            if (u.life.expired() || !c->IsActiveAndEnabled()) continue;
         }
         c->Update();
     }

@@ -48,7 +48,12 @@ public:
     RoutineRunner& Routines() { return mRoutines; }
     TweenRunner& Tweens() { return mTweens; }
 
+    // Counts changes to the tree's shape, order, activation and components; lists
+    // built from the tree stand while it is unchanged.
+    uint64_t TreeVersion() const { return mTreeVersion; }
+
 private:
+    friend class Node;
     void RunStage(FrameStage stage);
     void UpdateComponents();
     void FlushDestroys();
@@ -64,11 +69,20 @@ private:
         std::weak_ptr<const void> life;
     };
 
+    struct Updatable {
+        Component* component;
+        std::weak_ptr<const void> life;
+    };
+
     RoutineRunner mRoutines;
     TweenRunner mTweens;
     std::unique_ptr<Node> mRoot;
     std::vector<Pending> mPending;
     std::vector<StageWork> mStages;
     int mNextStageId = 0;
+    uint64_t mTreeVersion = 1;
+    // The components of active nodes in tree order, as of mUpdatablesVersion.
+    std::vector<Updatable> mUpdatables;
+    uint64_t mUpdatablesVersion = 0;
     Scene* mPrevious = nullptr;
 };

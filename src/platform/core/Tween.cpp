@@ -43,10 +43,12 @@ TweenHandle MakeVec(Node* node, float seconds, std::function<Vec3()> get, Vec3 t
 // Shakes are decoration: they draw from a source of their own so that they never
 // shift the game's shared random sequence.
 SeededRandom& ShakeRandom() {
-    static SeededRandom random(0x5A4B);
+    static SeededRandom random(Tween::kShakeSeed);
     return random;
 }
 }  // namespace
+
+void Tween::SeedShakes(uint64_t seed) { ShakeRandom() = SeededRandom(seed); }
 
 TweenHandle Tween::Move(Node* node, Vec3 worldTo, float seconds) {
     if (!NeedNode(node, "Move")) return {};

@@ -7,6 +7,7 @@
 // value when it first advances.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ public:
     // `vibrato` shakes per second, `randomness` 0..180 degrees of direction change.
     static TweenHandle ShakeRotation(Node* node, float seconds, float strength, int vibrato = 10,
                                      float randomness = 90, bool fadeOut = true);
+    // Shakes draw from a source of their own, seeded once per process; a second
+    // run in the same process that must repeat the first seeds it again.
+    static void SeedShakes(uint64_t seed = kShakeSeed);
+    static constexpr uint64_t kShakeSeed = 0x5A4B;
     // Value tweens call `set` on every update; `target` may be null (an unbound tween).
     static TweenHandle Value(Node* target, float from, float to, float seconds, std::function<void(float)> set);
     static TweenHandle Value(Node* target, std::function<float()> from, float to, float seconds,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/backend/Backend.h"
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -18,6 +19,15 @@ void VisitActive(Node& node, const Fn& fn) {
     if (!node.ActiveSelf()) return;
     fn(node);
     for (size_t i = 0; i < node.Children().size(); ++i) VisitActive(*node.Children()[i], fn);
+}
+
+// One node's part of the drawing walk.
+void DrawNode(Node& node, DrawContext& context) {
+    // Widgets show their state first, so a tint set this frame is drawn this frame.
+    for (const auto& c : node.Components())
+        if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->enabled) t->RefreshVisual();
+    for (const auto& c : node.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(context);
 }
 }  // namespace
 
@@ -59,6 +69,41 @@ std::vector<RaycastHit> Canvas::Raycast(Vec2 screen) const {
     return hits;
 }
 
+bool Canvas::Stale(uint64_t& version) const {
+    const Scene* scene = GetScene();
+    const uint64_t now = scene ? scene->TreeVersion() : 0;
+    if (FrameCaches::Enabled() && scene && version == now) return false;
+    version = now;
+    return true;
+}
+
+const std::vector<Canvas::LayoutStep>& Canvas::LayoutSteps() {
+    if (!Stale(mLayoutVersion)) return mLayoutSteps;
+    mLayoutSteps.clear();
+    VisitActive(*GetNode(), [this](Node& node) {
+        for (const auto& c : node.Components())
+            if (auto* a = dynamic_cast<Anchor*>(c.get())) mLayoutSteps.push_back({a, nullptr});
+        // After the node's own anchor, so that the row fits the node's final rect.
+        for (const auto& c : node.Components())
+            if (auto* r = dynamic_cast<RowLayout*>(c.get())) mLayoutSteps.push_back({nullptr, r});
+    });
+    return mLayoutSteps;
+}
+
+const std::vector<Canvas::DrawStep>& Canvas::DrawSteps() {
+    if (!Stale(mDrawVersion)) return mDrawSteps;
+    mDrawSteps.clear();
+    VisitActive(*GetNode(), [this](Node& node) {
+        for (const auto& c : node.Components())
+            if (auto* t = dynamic_cast<PointerTarget*>(c.get())) mDrawSteps.push_back({&node, t, nullptr});
+        for (const auto& c : node.Components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) mDrawSteps.push_back({&node, nullptr, g});
+        // A node without either still marks where the walk stands.
+        if (mDrawSteps.empty() || mDrawSteps.back().node != &node) mDrawSteps.push_back({&node, nullptr, nullptr});
+    });
+    return mDrawSteps;
+}
+
 void Canvas::ApplyLayout() {
     Node* root = GetNode();
     if (!root) return;
@@ -66,13 +111,10 @@ void Canvas::ApplyLayout() {
     root->localScale = Vec3::One();
     root->localRotation = 0;
     root->size = Size();
-    VisitActive(*root, [](Node& node) {
-        for (const auto& c : node.Components())
-            if (auto* a = dynamic_cast<Anchor*>(c.get()); a && a->enabled) a->Apply();
-        // After the node's own anchor, so that the row fits the node's final rect.
-        for (const auto& c : node.Components())
-            if (auto* r = dynamic_cast<RowLayout*>(c.get()); r && r->enabled) r->Apply();
-    });
+    for (const LayoutStep& step : LayoutSteps()) {
+        if (step.anchor && step.anchor->enabled) step.anchor->Apply();
+        if (step.row && step.row->enabled) step.row->Apply();
+    }
 }
 
 void Canvas::BuildDrawList(DrawList& out) {
@@ -80,13 +122,33 @@ void Canvas::BuildDrawList(DrawList& out) {
     Node* root = GetNode();
     if (!renderer || !root || !root->ActiveInHierarchy()) return;
     DrawContext context{out, *renderer, ScaleFactor(), Backend::ScreenSize()};
-    VisitActive(*root, [&](Node& node) {
-        // Widgets show their state first, so a tint set this frame is drawn this frame.
-        for (const auto& c : node.Components())
-            if (auto* t = dynamic_cast<PointerTarget*>(c.get()); t && t->enabled) t->RefreshVisual();
-        for (const auto& c : node.Components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled) g->Draw(context);
-    });
+    const std::vector<DrawStep>& steps = DrawSteps();
+    const uint64_t version = mDrawVersion;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const DrawStep& step = steps[i];
+        if (step.target && step.target->enabled) step.target->RefreshVisual();
+        if (step.graphic && step.graphic->enabled) step.graphic->Draw(context);
+        if (GetScene()->TreeVersion() == version) continue;
+        // The tree changed under the walk: the rest of this node's calls, then the live tree.
+        Node& node = *step.node;
+        for (size_t j = i + 1; j < steps.size() && steps[j].node == &node; ++j) {
+            if (steps[j].target && steps[j].target->enabled) steps[j].target->RefreshVisual();
+            if (steps[j].graphic && steps[j].graphic->enabled) steps[j].graphic->Draw(context);
+        }
+        DrawAfter(node, context);
+        mDrawVersion = 0;
+        return;
+    }
+}
+
+void Canvas::DrawAfter(Node& node, DrawContext& context) {
+    auto walk = [&context](Node& n) { VisitActive(n, [&context](Node& v) { DrawNode(v, context); }); };
+    for (size_t i = 0; i < node.Children().size(); ++i) walk(*node.Children()[i]);
+    for (Node* n = &node; n != GetNode() && n->Parent(); n = n->Parent()) {
+        Node& parent = *n->Parent();
+        for (size_t i = static_cast<size_t>(n->SiblingIndex()) + 1; i < parent.Children().size(); ++i)
+            walk(*parent.Children()[i]);
+    }
 }
 
 Canvas* Canvas::Of(const Node* node) {

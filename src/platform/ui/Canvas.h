@@ -10,8 +10,11 @@
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TriggerContacts.h"
 
+class Anchor;
 class Graphic;
+struct DrawContext;
 class Node;
+class RowLayout;
 
 struct RaycastHit {
     Node* node = nullptr;  // its tag tells what was hit
@@ -66,6 +69,24 @@ public:
     void OnDestroy() override;
 
 private:
+    // One call of the layout or drawing walk; exactly one pointer is set.
+    struct LayoutStep {
+        Anchor* anchor = nullptr;
+        RowLayout* row = nullptr;
+    };
+    struct DrawStep {
+        Node* node = nullptr;
+        PointerTarget* target = nullptr;
+        Graphic* graphic = nullptr;
+    };
+    // The walks' calls in order, found once per change of the tree. Layout never
+    // changes the tree; a widget showing its state may (a toggle shows its on or
+    // off picture), and the drawing walk then goes on over the live tree.
+    const std::vector<LayoutStep>& LayoutSteps();
+    const std::vector<DrawStep>& DrawSteps();
+    void DrawAfter(Node& node, DrawContext& context);
+    bool Stale(uint64_t& version) const;
+
     void Render();
     void RemoveStages();
 
@@ -73,4 +94,7 @@ private:
     TriggerContacts mContacts;
     DrawList mDrawList;
     std::vector<int> mStages;
+    std::vector<LayoutStep> mLayoutSteps;
+    std::vector<DrawStep> mDrawSteps;
+    uint64_t mLayoutVersion = 0, mDrawVersion = 0;
 };

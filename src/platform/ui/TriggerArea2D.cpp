@@ -36,7 +36,7 @@ TriggerArea2D::WorldShape TriggerArea2D::World() const {
     const float sx = std::fabs(s.x), sy = std::fabs(s.y);
     const Vec2 box = (size.x != 0 || size.y != 0) ? size : node.size;
     const float r = radius > 0 ? radius : 0.5f * std::min(node.size.x, node.size.y);
-    return {{centre.x, centre.y}, {0.5f * box.x * sx, 0.5f * box.y * sy}, r * std::max(sx, sy)};
+    return {shape, {centre.x, centre.y}, {0.5f * box.x * sx, 0.5f * box.y * sy}, r * std::max(sx, sy)};
 }
 
 bool TriggerArea2D::Meets(const TriggerArea2D& other) const {
@@ -44,9 +44,10 @@ bool TriggerArea2D::Meets(const TriggerArea2D& other) const {
     return (mask & bit(other.layer)) != 0 && (other.mask & bit(layer)) != 0;
 }
 
-bool TriggerArea2D::Overlaps(const TriggerArea2D& other) const {
-    const WorldShape a = World(), b = other.World();
-    const bool aBox = shape == TriggerShape::Box, bBox = other.shape == TriggerShape::Box;
+bool TriggerArea2D::Overlaps(const TriggerArea2D& other) const { return Overlap(World(), other.World()); }
+
+bool TriggerArea2D::Overlap(const WorldShape& a, const WorldShape& b) {
+    const bool aBox = a.shape == TriggerShape::Box, bBox = b.shape == TriggerShape::Box;
     if (aBox && bBox)
         return std::fabs(a.centre.x - b.centre.x) < a.half.x + b.half.x &&
                std::fabs(a.centre.y - b.centre.y) < a.half.y + b.half.y;

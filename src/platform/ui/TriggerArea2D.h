@@ -38,15 +38,19 @@ public:
     void OnDisable() override;
     ~TriggerArea2D() override;
 
-private:
-    static std::vector<TriggerArea2D*>& LiveList();
-    void Leave();
+    // The area in world space now; the contacts stage takes each area's once a frame.
     struct WorldShape {
+        TriggerShape shape = TriggerShape::Box;
         Vec2 centre;
         Vec2 half;  // box half extents
         float radius = 0;
     };
     WorldShape World() const;
+    static bool Overlap(const WorldShape& a, const WorldShape& b);
+
+private:
+    static std::vector<TriggerArea2D*>& LiveList();
+    void Leave();
 };
 
 // Implemented by components that want to hear about contacts of the trigger area

@@ -47,10 +47,14 @@ void TriggerContacts::Step(Node& root) {
     std::vector<TriggerArea2D*> areas;
     Collect(root, areas);
 
+    // Each area's place once: nothing moves between the pair tests.
+    std::vector<TriggerArea2D::WorldShape> shapes;
+    shapes.reserve(areas.size());
+    for (TriggerArea2D* a : areas) shapes.push_back(a->World());
     std::vector<Contact> now;
     for (size_t i = 0; i < areas.size(); ++i)
         for (size_t j = i + 1; j < areas.size(); ++j)
-            if (areas[i]->Meets(*areas[j]) && areas[i]->Overlaps(*areas[j]))
+            if (areas[i]->Meets(*areas[j]) && TriggerArea2D::Overlap(shapes[i], shapes[j]))
                 now.push_back({areas[i], areas[j], areas[i]->Life(), areas[j]->Life()});
 
     auto holds = [](const std::vector<Contact>& list, const Contact& c) {
