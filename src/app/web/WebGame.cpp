@@ -1,0 +1,58 @@
+// The test hook's read-outs, as JSON for the page.
+#include "app/web/WebGame.h"
+
+#include <emscripten/emscripten.h>
+#include <fmt/format.h>
+
+#include <string>
+
+#include "app/AnswerPicker.h"
+#include "engine/GameEngine.h"
+#include "flow/GameManager.h"
+#include "platform/backend/Backend.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/PointerScript.h"
+
+namespace {
+WebGame* gCurrent = nullptr;
+bool gTestHook = false;
+std::string gOut;
+
+bool Ready() { return gTestHook && gCurrent && gCurrent->main.manager; }
+}  // namespace
+
+void WebGame::SetCurrent(WebGame* game) { gCurrent = game; }
+WebGame* WebGame::Current() { return gCurrent; }
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void mp_test_enable() { gTestHook = true; }
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_state() {
+    if (!Ready()) return nullptr;
+    const GameManager& m = *gCurrent->main.manager;
+    gOut = fmt::format(R"({{"state":"{}","level":{},"score":{},"best":{},"micros":{},"frames":{}}})",
+                       ToString(m.GetState()), m.Data.GetCurLevel(), m.Data.CurSorce, m.Data.MaxSorce,
+                       Clock::Main().NowMicros(), Clock::Main().Frame());
+    return gOut.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_node(const char* name) {
+    if (!Ready() || !name) return nullptr;
+    const Node* node = PointerScript::FindTopmost(gCurrent->scene->Root(), name);
+    if (!node) return nullptr;
+    const Vec2 at = PointerScript::ScreenCenter(*node);
+    gOut = fmt::format(R"({{"x":{:.1f},"y":{:.1f}}})", at.x, static_cast<float>(Backend::ScreenSize().height) - at.y);
+    return gOut.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
+    gOut.clear();
+    if (!Ready()) return gOut.c_str();
+    const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
+    if (question)
+        if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), *question, true)) gOut = option->name;
+    return gOut.c_str();
+}
+}

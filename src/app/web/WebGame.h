@@ -1,0 +1,28 @@
+// The running game of the web build, and the test hook the page's browser test
+// reads through (only once the page has asked for it, with ?test in its address):
+// the game state, level and scores, the game clock, the screen position of a
+// named node and the name of the right answer option.
+#pragma once
+
+#include "scene/MainScene.h"
+
+class Scene;
+
+struct WebGame {
+    MainScene main;
+    Scene* scene = nullptr;
+
+    static void SetCurrent(WebGame* game);
+    static WebGame* Current();
+};
+
+extern "C" {
+void mp_test_enable();
+// JSON: {"state","level","score","best","micros","frames"}; null before the hook is enabled.
+const char* mp_test_state();
+// JSON {"x","y"}: the centre of the front-most active node of that name in output
+// pixels from the top-left corner, or null when none shows.
+const char* mp_test_node(const char* name);
+// The node name of the right answer option on the screen, or "" when none shows.
+const char* mp_test_right_option();
+}

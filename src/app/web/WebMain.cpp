@@ -1,0 +1,53 @@
+// memory-parade in the browser: the assets the page placed under /assets, the
+// progress record in localStorage, the main scene on the browser's animation
+// frames, and a short vibration on a right and on a wrong answer.
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/web/WebGame.h"
+#include "config/ContentLoader.h"
+#include "flow/GameManager.h"
+#include "platform/backend/web/LocalStorageStore.h"
+#include "platform/backend/web/WebBridge.h"
+#include "platform/backend/web/WebPlatform.h"
+#include "platform/core/AssetPaths.h"
+#include "platform/core/KeyValueStore.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+
+namespace {
+constexpr int kRightVibrateMs = 40;
+constexpr int kWrongVibrateMs = 120;
+
+class Haptics {
+public:
+    void OnStateChanged(EGameState from, EGameState to) {
+        if (from != EGameState::QuestionAnswer) return;
+        if (to == EGameState::Win) mpw_vibrate(kRightVibrateMs);
+        else if (to == EGameState::MaybeLose) mpw_vibrate(kWrongVibrateMs);
+    }
+};
+}  // namespace
+
+int main() {
+    AssetPaths::SetRoot("/assets");
+    Random::Seed(static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()));
+    KeyValueStore::Install(std::make_unique<LocalStorageStore>());
+
+    // Everything below lives as long as the page: the browser runs the frames.
+    auto* platform = new WebPlatform(60);
+    GameContent content = ContentLoader::Load(ContentLoader::DefaultDir());
+    for (const auto& e : content.Errors) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
+    if (content.LevelCount() == 0) {
+        std::fprintf(stderr, "memory-parade: the content has no playable level\n");
+        return 1;
+    }
+    auto* scene = new Scene();
+    auto* game = new WebGame{MainScene::Build(*scene, content), scene};
+    static Haptics haptics;
+    game->main.manager->OnStateChanged.Add(&haptics, &Haptics::OnStateChanged);
+    WebGame::SetCurrent(game);
+    platform->Start(*scene);
+    return 0;
+}

@@ -1,0 +1,46 @@
+// The page functions the web backend calls (mp-backend.js, linked as a
+// JavaScript library). Positions are output pixels with the origin at the
+// top-left corner; sizes come back through `size` as {width, height}.
+#pragma once
+
+extern "C" {
+// Page and frame
+void mpw_output_size(int* size);
+double mpw_now_ms();
+// Changes whenever the page was hidden and shown again.
+int mpw_visibility_epoch();
+int mpw_page_hidden();
+// Up to `max` pointer events as {action, x, y} triples (0 down, 1 move, 2 up,
+// 3 cancel); returns how many were written.
+int mpw_take_pointer(float* events, int max);
+// The first frame has been drawn.
+void mpw_first_frame();
+
+// Drawing
+int mpw_texture_load(const char* file, int id, int* size);
+int mpw_text_texture(const char* utf8, int pixelSize, int bold, int id, int* size);
+void mpw_texture_free(int id);
+float mpw_text_width(const char* utf8, float size, int bold);
+float mpw_line_height(float size, int bold);
+// Clears to the colour and draws the frame's batches (see WebRenderer).
+void mpw_draw(const float* data, int floats, unsigned clearRgba);
+
+// Sound
+int mpw_clip_load(const char* name, const char* file, int id);
+void mpw_voice_play(int voice, int clip, int loop, float volume);
+void mpw_voice_stop(int voice);
+void mpw_voice_volume(int voice, float volume);
+int mpw_voice_playing(int voice);
+
+// Store: a value comes back in memory from malloc (the caller frees it), or
+// null when the key is missing or storage cannot be read.
+char* mpw_store_get(const char* key);
+int mpw_store_set(const char* key, const char* value);
+int mpw_store_has(const char* key);
+int mpw_store_delete(const char* key);
+// Says once on the page that progress cannot be saved.
+void mpw_store_failed();
+
+// A short vibration where the browser offers one.
+void mpw_vibrate(int millis);
+}

@@ -1,0 +1,103 @@
+// Service installation, the pointer pump and the animation-frame loop.
+#include "platform/backend/web/WebPlatform.h"
+
+#include <emscripten/html5.h>
+
+#include <cmath>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/PointerQueue.h"
+#include "platform/backend/web/WebBridge.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Scene.h"
+
+namespace {
+EM_BOOL OnAnimationFrame(double nowMs, void* user) {
+    static_cast<WebPlatform*>(user)->AnimationFrame(nowMs);
+    return EM_TRUE;
+}
+}  // namespace
+
+WebPlatform::WebPlatform(int fps) : mLoop(fps) {
+    Clock::Main().Reset(false);
+    Backend::Services services;
+    services.renderer = &mRenderer;
+    services.text = &mText;
+    services.audio = &mAudio;
+    Backend::Install(services);
+    mVisibilityEpoch = mpw_visibility_epoch();
+}
+
+WebPlatform::~WebPlatform() {
+    if (Backend::GetRenderer() == &mRenderer) Backend::Reset();
+}
+
+void WebPlatform::PumpPointer() {
+    constexpr int kMax = 64;
+    float events[kMax * 3];
+    PointerQueue& queue = PointerQueue::Main();
+    const float height = static_cast<float>(mRenderer.OutputSize().height);
+    for (int n = mpw_take_pointer(events, kMax); n > 0; n = mpw_take_pointer(events, kMax)) {
+        for (int i = 0; i < n; ++i) {
+            const int action = static_cast<int>(events[i * 3]);
+            const Vec2 at{events[i * 3 + 1], height - events[i * 3 + 2]};
+            if (action == 0) queue.Down(at);
+            else if (action == 1) queue.Move(at);
+            else if (action == 2) queue.Up(at);
+            else queue.Cancel();
+        }
+        if (n < kMax) break;
+    }
+}
+
+bool WebPlatform::Step(Scene& scene) {
+    mRenderer.Refresh();
+    PumpPointer();
+    scene.Frame(mLoop.TakeStep());
+    return true;
+}
+
+void WebPlatform::RequestScreenshot(std::string, std::function<void(bool ok)> done) {
+    if (done) done(false);
+}
+
+void WebPlatform::Start(Scene& scene, std::function<void()> afterFrame) {
+    mScene = &scene;
+    mAfterFrame = std::move(afterFrame);
+    // The first frame is drawn at once, so the menu shows without waiting a frame.
+    Step(scene);
+    if (mAfterFrame) mAfterFrame();
+    Show();
+    mLastMs = mpw_now_ms();
+    emscripten_request_animation_frame_loop(&OnAnimationFrame, this);
+}
+
+void WebPlatform::AnimationFrame(double nowMs) {
+    if (!mScene) return;
+    if (mpw_page_hidden()) {
+        // Browsers that still send frames to a hidden page: the clock stays put.
+        mLoop.Resume();
+        return;
+    }
+    const int epoch = mpw_visibility_epoch();
+    if (epoch != mVisibilityEpoch) {
+        mVisibilityEpoch = epoch;
+        mLoop.Resume();
+        PointerQueue::Main().Cancel();
+    }
+    const double elapsed = mLastMs < 0 ? 0 : nowMs - mLastMs;
+    mLastMs = nowMs;
+    for (int n = mLoop.Advance(static_cast<int64_t>(std::llround(elapsed * 1000.0))); n > 0; --n) {
+        Step(*mScene);
+        if (mAfterFrame) mAfterFrame();
+    }
+    Show();
+}
+
+void WebPlatform::Show() {
+    mRenderer.Present(clearColor);
+    if (!mFirstFrameSent) {
+        mFirstFrameSent = true;
+        mpw_first_frame();
+    }
+}
