@@ -42,8 +42,11 @@ const wasm = versioned(path.join(build, 'memory-parade.wasm'), 'memory-parade', 
 const runtime = versioned(path.join(root, 'src/platform/backend/web/mp-runtime.js'), 'mp-runtime', '.js');
 const loader = versioned(path.join(page, 'loader.js'), 'loader', '.js');
 
-// Assets: the folders the game reads, as they are.
+// Assets: the folders the game reads. Music streams from its own file; the rest
+// goes into one pack (one request instead of dozens), each file at an offset.
 const assets = [];
+const packParts = [];
+let packSize = 0;
 function walk(dir, rel) {
   for (const entry of fs.readdirSync(dir, {withFileTypes: true}).sort((a, b) => a.name.localeCompare(b.name))) {
     const from = path.join(dir, entry.name);
@@ -51,25 +54,38 @@ function walk(dir, rel) {
     if (entry.isDirectory()) walk(from, r);
     else if (/\.(png|json|wav|ogg)$/.test(entry.name)) {
       const bytes = read(from);
-      fs.mkdirSync(path.join(site, 'assets', path.dirname(r)), {recursive: true});
-      fs.writeFileSync(path.join(site, 'assets', r), bytes);
-      assets.push({path: r, size: bytes.length, stream: r.endsWith('.ogg'), hash: hash(bytes)});
+      const asset = {path: r, size: bytes.length, hash: hash(bytes), bytes};
+      if (r.endsWith('.ogg')) {
+        asset.stream = true;
+        fs.mkdirSync(path.join(site, 'assets', path.dirname(r)), {recursive: true});
+        fs.writeFileSync(path.join(site, 'assets', r), bytes);
+      } else {
+        asset.offset = packSize;
+        packParts.push(bytes);
+        packSize += bytes.length;
+      }
+      assets.push(asset);
     }
   }
 }
 for (const folder of ['content', 'Textures', 'Audio']) walk(path.join(root, 'assets', folder), folder);
+const packBytes = Buffer.concat(packParts);
+const pack = `assets.${hash(packBytes)}.pack`;
+fs.writeFileSync(path.join(site, pack), packBytes);
 
 for (const file of ['manifest.webmanifest', 'icon-192.png', 'icon-512.png']) {
   fs.copyFileSync(path.join(page, file), path.join(site, file));
 }
 
-const version = hash(Object.values(code).map((c) => c.name).join() + assets.map((a) => a.hash).join());
+const version = hash(Object.values(code).map((c) => c.name).join() + pack + assets.map((a) => a.hash).join());
 const buildInfo = {
   version,
   js,
   wasm,
   wasmSize: code['memory-parade.wasm'].bytes.length,
-  assets: assets.map((a) => (a.stream ? {path: a.path, size: a.size, stream: true} : {path: a.path, size: a.size})),
+  pack,
+  packSize,
+  assets: assets.map((a) => (a.stream ? {path: a.path, size: a.size, stream: true} : {path: a.path, size: a.size, offset: a.offset})),
 };
 const html = read(path.join(page, 'index.html')).toString()
   .replace('@BUILD@', JSON.stringify(buildInfo))
@@ -77,8 +93,8 @@ const html = read(path.join(page, 'index.html')).toString()
   .replace('@LOADER@', loader);
 fs.writeFileSync(path.join(site, 'index.html'), html);
 
-const files = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  ...assets.map((a) => `assets/${a.path}`)];
+const files = ['./', js, wasm, runtime, loader, pack, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+  ...assets.filter((a) => a.stream).map((a) => `assets/${a.path}`)];
 const worker = read(path.join(page, 'sw.js')).toString()
   .replace('@VERSION@', version)
   .replace('@FILES@', JSON.stringify(files));
@@ -98,7 +114,7 @@ const wasmRow = add('program (.wasm)', [code['memory-parade.wasm'].bytes]);
 const glueRow = add('program glue (.js)', [code['memory-parade.js'].bytes]);
 const pageRow = add('page scripts (.js)', [code['mp-runtime.js'].bytes, code['loader.js'].bytes, Buffer.from(html),
   Buffer.from(worker)]);
-add('assets', assets.map((a) => read(path.join(site, 'assets', a.path))));
+add('assets', assets.map((a) => a.bytes));
 const codeGz = wasmRow.packed + glueRow.packed + pageRow.packed;
 const lines = rows.map((r) => `${r.label.padEnd(20)} ${kib(r.plain).padStart(11)} plain ${kib(r.packed).padStart(11)} gzip`);
 lines.push(`code in all (.wasm + .js) ${kib(codeGz)} gzip (target: under 512 KiB)`);

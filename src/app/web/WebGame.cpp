@@ -32,9 +32,11 @@ EMSCRIPTEN_KEEPALIVE void mp_test_enable() { gTestHook = true; }
 EMSCRIPTEN_KEEPALIVE const char* mp_test_state() {
     if (!Ready()) return nullptr;
     const GameManager& m = *gCurrent->main.manager;
-    gOut = fmt::format(R"({{"state":"{}","level":{},"score":{},"best":{},"micros":{},"frames":{}}})",
-                       ToString(m.GetState()), m.Data.GetCurLevel(), m.Data.CurSorce, m.Data.MaxSorce,
-                       Clock::Main().NowMicros(), Clock::Main().Frame());
+    const auto& question = m.GameEngine() ? m.GameEngine()->GameQuestion : nullptr;
+    gOut = fmt::format(
+        R"({{"state":"{}","level":{},"score":{},"best":{},"micros":{},"frames":{},"question":"{}"}})",
+        ToString(m.GetState()), m.Data.GetCurLevel(), m.Data.CurSorce, m.Data.MaxSorce, Clock::Main().NowMicros(),
+        Clock::Main().Frame(), question ? std::string(ToString(question->QuestionType)) : std::string());
     return gOut.c_str();
 }
 

@@ -18,7 +18,7 @@ struct WebGame {
 
 extern "C" {
 void mp_test_enable();
-// JSON: {"state","level","score","best","micros","frames"}; null before the hook is enabled.
+// JSON: {"state","level","score","best","micros","frames","question"}; null before the hook is enabled.
 const char* mp_test_state();
 // JSON {"x","y"}: the centre of the front-most active node of that name in output
 // pixels from the top-left corner, or null when none shows.

@@ -35,14 +35,17 @@
     return;
   }
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  // Registered once the game shows, so the worker's own downloads do not
+  // compete with the first start.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch(function (err) {
       console.warn('memory-parade: offline copy unavailable: ' + err);
     });
   }
 
   // ---- progress over every byte to fetch
-  const total = build.wasmSize + build.assets.reduce(function (n, a) { return n + (a.stream ? 0 : a.size); }, 0);
+  const total = build.wasmSize + build.packSize;
   let done = 0;
   function progress(bytes) {
     done += bytes;
@@ -90,39 +93,51 @@
 
   // A missing or unreadable asset is left out; the game says so once when it
   // asks for it, and goes on.
-  async function loadAsset(a, files) {
+  async function loadAsset(a, pack, files) {
     const path = '/assets/' + a.path;
-    const url = 'assets/' + a.path;
     if (a.stream) {
-      rt.streams.set(path, url + '?v=' + build.version);
+      rt.streams.set(path, 'assets/' + a.path + '?v=' + build.version);
       files.push([path, new Uint8Array(0)]);  // the music streams from its URL
       return;
     }
-    let bytes = null;
-    try { bytes = await fetchBytes(url + '?v=' + build.version, a.size); } catch (err) { bytes = null; }
-    if (!bytes) return;
+    if (!pack || a.offset + a.size > pack.length) return;
+    const bytes = pack.subarray(a.offset, a.offset + a.size);
     files.push([path, bytes]);
     try {
       if (a.path.endsWith('.png')) rt.images.set(path, await decodeImage(bytes));
-      else if (a.path.endsWith('.wav') && rt.audio) {
-        rt.buffers.set(path, await rt.audio.decodeAudioData(bytes.slice().buffer));
+      else if (a.path.endsWith('.wav') && rt.decoder) {
+        rt.buffers.set(path, await rt.decoder.decodeAudioData(bytes.slice().buffer));
       }
     } catch (err) { /* left out: the game reports it when used */ }
   }
 
   async function start() {
+    // The program compiles while the assets arrive and decode.
+    const compiled = fetchBytes(build.wasm, build.wasmSize).then(function (bytes) {
+      if (!bytes) throw new Error('no program');
+      return WebAssembly.compile(bytes);
+    });
+    const files = [];
+    const assets = fetchBytes(build.pack, build.packSize).catch(function () { return null; }).then(function (pack) {
+      return Promise.all(build.assets.map(function (a) { return loadAsset(a, pack, files); }));
+    });
     rt.attach($('game'));
     rt.onFirstFrame = function () {
+      performance.mark('mp-first-frame');
       $('loading').hidden = true;
+      registerWorker();
+      setTimeout(rt.startAudio, 0);
       if (params.has('test')) enableTestHook();
     };
-    const files = [];
-    const wasm = fetchBytes(build.wasm, build.wasmSize);
-    await Promise.all(build.assets.map(function (a) { return loadAsset(a, files); }));
-    const wasmBinary = await wasm;
-    if (!wasmBinary) throw new Error('no program');
+    const program = await compiled;
+    await assets;
+    performance.mark('mp-loaded');
     window['Module'] = {
-      'wasmBinary': wasmBinary,
+      'instantiateWasm': function (imports, receive) {
+        WebAssembly.instantiate(program, imports).then(function (instance) { receive(instance, program); },
+          function (err) { console.error('memory-parade: ' + err); fail(CRASHED); });
+        return {};
+      },
       'mpFiles': files,
       'canvas': $('game'),
       'print': function (line) { console.log(line); },

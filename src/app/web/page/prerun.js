@@ -1,6 +1,7 @@
 // Linked before the program: puts the files the loader fetched into the
 // program's file system before main runs, each at its path under /assets.
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
+  performance.mark('mp-program');
   var files = Module['mpFiles'] || [];
   for (var i = 0; i < files.length; ++i) {
     var path = files[i][0];

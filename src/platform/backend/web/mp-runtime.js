@@ -267,9 +267,19 @@
   };
 
   // ---- sound
+  // Creating an AudioContext takes a good part of a second on some machines, so
+  // the clips decode on an offline context at load and the real one is made
+  // once the game shows (startAudio), resumed in the first touch.
   const AC = window.AudioContext || window.webkitAudioContext;
+  const OAC = window.OfflineAudioContext || window.webkitOfflineAudioContext;
   rt.audio = null;
-  try { rt.audio = AC ? new AC() : null; } catch (err) { rt.audio = null; }
+  rt.decoder = null;
+  try { rt.decoder = OAC ? new OAC(1, 1, 44100) : null; } catch (err) { rt.decoder = null; }
+  rt.startAudio = function () {
+    if (rt.audio || !AC) return;
+    try { rt.audio = new AC(); } catch (err) { rt.audio = null; }
+    if (rt.audio && unlocked) rt.audio.resume();
+  };
   const clips = new Map();   // id -> {buffer} or {url}
   const voices = new Map();  // id -> {gain, node, el, playing, volume}
   let unlocked = false;
@@ -277,11 +287,12 @@
     let v = voices.get(id);
     if (!v) {
       v = {gain: null, node: null, el: null, playing: false, volume: 1};
-      if (rt.audio) {
-        v.gain = rt.audio.createGain();
-        v.gain.connect(rt.audio.destination);
-      }
       voices.set(id, v);
+    }
+    if (!v.gain && rt.audio) {
+      v.gain = rt.audio.createGain();
+      v.gain.gain.value = v.volume;
+      v.gain.connect(rt.audio.destination);
     }
     return v;
   }
@@ -292,6 +303,7 @@
   rt.unlockAudio = function () {
     if (unlocked) return;
     unlocked = true;
+    rt.startAudio();
     if (rt.audio && rt.audio.state !== 'running') rt.audio.resume();
     voices.forEach(function (v) { if (v.el && v.playing && v.el.paused) playElement(v); });
   };
@@ -308,7 +320,7 @@
     if (!clip) return;
     v.volume = volume;
     if (clip.buffer) {
-      if (!rt.audio) return;
+      if (!rt.audio) return;  // before the first touch nothing can sound
       const node = rt.audio.createBufferSource();
       node.buffer = clip.buffer;
       node.loop = loop;
