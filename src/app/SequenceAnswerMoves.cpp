@@ -40,18 +40,25 @@ std::vector<EAnimalType> SequenceAnswerMoves::Wanted(const std::vector<EAnimalTy
 
 AnswerStep SequenceAnswerMoves::Move(Node& root, const Model::Question::SequenceQuestion& question, bool right) {
     (void)question;  // the screen's own list of the asked animals is what it judges by
+    const Plan plan = Next(root, right);
+    if (plan.from && plan.to) PointerScript::Drag(*plan.from, *plan.to);
+    else if (plan.to) PointerScript::Tap(*plan.to);
+    return plan.step;
+}
+
+SequenceAnswerMoves::Plan SequenceAnswerMoves::Next(Node& root, bool right) {
     SequenceQuestionAnswerPanel* panel = nullptr;
     Collect(root, panel);
-    if (!panel || panel->AnimalDrags().empty()) return AnswerStep::NotShown;
-    if (panel->IsAnswerFinished()) return AnswerStep::Committed;
+    if (!panel || panel->AnimalDrags().empty()) return {AnswerStep::NotShown};
+    if (panel->IsAnswerFinished()) return {AnswerStep::Committed};
     for (AnimalDrag* drag : panel->AnimalDrags())
         if (auto* move = drag->GetNode()->GetComponent<MoveItem>(); move && (move->IsMoving() || move->IsDragging()))
-            return AnswerStep::Acted;
+            return {AnswerStep::Acted};
 
     const std::vector<EAnimalType> wanted = Wanted(panel->GetAnswerList(), right);
     if (wanted.empty()) {
         Log::Info("autoplay: every order of these animals is right; the answer is left to the time-out");
-        return AnswerStep::Committed;
+        return {AnswerStep::Committed};
     }
     const std::vector<AnimalSolt*> slots = panel->AnswerSolts();
     for (size_t k = 0; k < slots.size() && k < wanted.size(); ++k) {
@@ -68,12 +75,10 @@ AnswerStep SequenceAnswerMoves::Move(Node& root, const Model::Question::Sequence
                 break;
             }
         }
-        if (!pick) return AnswerStep::Committed;  // the screen shows other animals than asked: nothing to do
-        PointerScript::Drag(*pick->GetNode(), *slots[k]->GetNode());
-        return AnswerStep::Acted;
+        if (!pick) return {AnswerStep::Committed};  // the screen shows other animals than asked: nothing to do
+        return {AnswerStep::Acted, pick->GetNode(), slots[k]->GetNode()};
     }
     Button* commit = panel->_CommitBtn ? panel->_CommitBtn->GetButton() : nullptr;
-    if (!commit || !commit->interactable) return AnswerStep::Acted;
-    PointerScript::Tap(*commit->GetNode());
-    return AnswerStep::Committed;
+    if (!commit || !commit->interactable) return {AnswerStep::Acted};
+    return {AnswerStep::Committed, nullptr, commit->GetNode()};
 }

@@ -16,6 +16,14 @@ class Node;
 
 class SequenceAnswerMoves {
 public:
+    // The next move without making it: a drag from `from` to `to`, or a tap on
+    // `to` alone (the commit button); both null when there is nothing to do now.
+    struct Plan {
+        AnswerStep step = AnswerStep::NotShown;
+        Node* from = nullptr;
+        Node* to = nullptr;
+    };
+    static Plan Next(Node& root, bool right);
     static AnswerStep Move(Node& root, const Model::Question::SequenceQuestion& question, bool right);
     // The kinds, slot by slot, that the bot puts in the answer slots; empty when
     // a wrong order is asked for and none exists.

@@ -14,7 +14,7 @@ struct Pacing {
 };
 
 // Runs `frames` display frames and returns the steps of each.
-std::vector<int> Run(FixedStepLoop& loop, const std::vector<int64_t>& pattern, int frames, int64_t& gameMicros) {
+std::vector<int> RunFrames(FixedStepLoop& loop, const std::vector<int64_t>& pattern, int frames, int64_t& gameMicros) {
     std::vector<int> out;
     for (int i = 0; i < frames; ++i) {
         const int n = loop.Advance(pattern[i % pattern.size()]);
@@ -28,14 +28,14 @@ std::vector<int> Run(FixedStepLoop& loop, const std::vector<int64_t>& pattern, i
 TEST(FixedStepLoop, DisplayPacings) {
     const std::vector<Pacing> cases = {
         {"60 Hz exact", {16'667, 16'666, 16'667}, {1}},
-        {"60 Hz with jitter", {16'100, 17'200, 15'900, 17'400}, {1}},
+        {"60 Hz with jitter", {16'100, 17'233, 15'900, 17'434}, {1}},  // 1/60 s on average
         {"30 Hz", {33'333, 33'334, 33'333}, {2}},
         {"120 Hz", {8'333, 8'334}, {0, 1}},
     };
     for (const Pacing& c : cases) {
         FixedStepLoop loop(60);
         int64_t game = 0;
-        const std::vector<int> got = Run(loop, c.frameMicros, 240, game);
+        const std::vector<int> got = RunFrames(loop, c.frameMicros, 240, game);
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_EQ(got[i], c.steps[i % c.steps.size()]) << c.name << ", frame " << i;
         // Game time is exactly the steps taken at 1/60 s, whatever the real time was.
@@ -46,7 +46,7 @@ TEST(FixedStepLoop, DisplayPacings) {
 TEST(FixedStepLoop, TenSecondsOfFramesAreExactlySixHundredSteps) {
     FixedStepLoop loop(60);
     int64_t game = 0;
-    Run(loop, {16'667, 16'666, 16'667}, 600, game);
+    RunFrames(loop, {16'667, 16'666, 16'667}, 600, game);
     EXPECT_EQ(loop.Steps(), 600);
     EXPECT_EQ(game, 10 * Clock::kMicrosPerSecond);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AnswerPicker.h"
+#include "app/SequenceAnswerMoves.h"
 #include "engine/GameEngine.h"
 #include "flow/GameManager.h"
 #include "platform/backend/Backend.h"
@@ -21,6 +22,11 @@ bool gTestHook = false;
 std::string gOut;
 
 bool Ready() { return gTestHook && gCurrent && gCurrent->main.manager; }
+
+std::string Position(const Node& node) {
+    const Vec2 at = PointerScript::ScreenCenter(node);
+    return fmt::format(R"({{"x":{:.1f},"y":{:.1f}}})", at.x, static_cast<float>(Backend::ScreenSize().height) - at.y);
+}
 }  // namespace
 
 void WebGame::SetCurrent(WebGame* game) { gCurrent = game; }
@@ -44,8 +50,7 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_node(const char* name) {
     if (!Ready() || !name) return nullptr;
     const Node* node = PointerScript::FindTopmost(gCurrent->scene->Root(), name);
     if (!node) return nullptr;
-    const Vec2 at = PointerScript::ScreenCenter(*node);
-    gOut = fmt::format(R"({{"x":{:.1f},"y":{:.1f}}})", at.x, static_cast<float>(Backend::ScreenSize().height) - at.y);
+    gOut = Position(*node);
     return gOut.c_str();
 }
 
@@ -55,6 +60,15 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
     const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
     if (question)
         if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), *question, true)) gOut = option->name;
+    return gOut.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_order_move() {
+    gOut = "{}";
+    if (!Ready()) return gOut.c_str();
+    const SequenceAnswerMoves::Plan plan = SequenceAnswerMoves::Next(gCurrent->scene->Root(), true);
+    if (plan.from && plan.to) gOut = R"({"from":)" + Position(*plan.from) + R"(,"to":)" + Position(*plan.to) + "}";
+    else if (plan.to) gOut = R"({"to":)" + Position(*plan.to) + "}";
     return gOut.c_str();
 }
 }

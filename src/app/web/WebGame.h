@@ -25,4 +25,8 @@ const char* mp_test_state();
 const char* mp_test_node(const char* name);
 // The node name of the right answer option on the screen, or "" when none shows.
 const char* mp_test_right_option();
+// The next move towards the right answer on the order screen, as JSON
+// {"from":{x,y},"to":{x,y}} for a drag, {"to":{x,y}} for a tap, or {} when none
+// is to be made now; positions as mp_test_node gives them.
+const char* mp_test_order_move();
 }

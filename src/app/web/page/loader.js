@@ -166,6 +166,14 @@
         return {x: r.left + at.x * r.width / canvas.width, y: r.top + at.y * r.height / canvas.height};
       },
       'rightOption': function () { return M['ccall']('mp_test_right_option', 'string', [], []); },
+      // The next move towards the right order, in CSS pixels: {from, to} a drag, {to} a tap, {} none.
+      'orderMove': function () {
+        const move = json(M['ccall']('mp_test_order_move', 'string', [], []));
+        const canvas = $('game');
+        const r = canvas.getBoundingClientRect();
+        const css = function (p) { return p && {x: r.left + p.x * r.width / canvas.width, y: r.top + p.y * r.height / canvas.height}; };
+        return {from: css(move.from), to: css(move.to)};
+      },
       'firstFrameMs': function () { return rt.firstFrameMs; },
     };
   }

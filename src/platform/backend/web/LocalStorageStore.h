@@ -1,8 +1,10 @@
 // The key-value store of the web build: the browser's localStorage, one entry
 // per key under the same keys as the file store ("GameData" holds the same
-// indented JSON text). When storage is full or unavailable (private mode) the
-// write fails, the game goes on with what it has in memory, and the page says
-// once that progress cannot be saved.
+// indented JSON text). When storage is full or unavailable (private mode,
+// storage turned off) writes fail, the game goes on with what it wrote kept in
+// memory for this visit, and the page says once that progress cannot be saved.
+// Storage that cannot be reached at all holds no entry to protect, so its keys
+// read as absent.
 #pragma once
 
 #include <map>
@@ -10,11 +12,10 @@
 #include "platform/core/KeyValueStore.h"
 
 class LocalStorageStore : public KeyValueStore {
-public:
-    std::string GetString(std::string_view key, std::string_view fallback = "") override;
-    bool SetString(std::string_view key, std::string_view value) override;
-    bool HasKey(std::string_view key) override;
-    bool DeleteKey(std::string_view key) override;
+protected:
+    ReadResult ReadEntry(std::string_view key) override;
+    bool WriteEntry(std::string_view key, std::string_view value) override;
+    bool RemoveEntry(std::string_view key) override;
 
 private:
     void Failed(std::string_view key);

@@ -33,10 +33,9 @@ void mpw_voice_volume(int voice, float volume);
 int mpw_voice_playing(int voice);
 
 // Store: a value comes back in memory from malloc (the caller frees it), or
-// null when the key is missing or storage cannot be read.
+// null when the key is missing or storage cannot be reached.
 char* mpw_store_get(const char* key);
 int mpw_store_set(const char* key, const char* value);
-int mpw_store_has(const char* key);
 int mpw_store_delete(const char* key);
 // Says once on the page that progress cannot be saved.
 void mpw_store_failed();

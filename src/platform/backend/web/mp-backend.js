@@ -64,8 +64,6 @@ mergeInto(LibraryManager.library, {
   mpw_store_get: function (key) { return mpString(mpr()['storeGet'](UTF8ToString(key))); },
   mpw_store_set__deps: ['$mpr'],
   mpw_store_set: function (key, value) { return mpr()['storeSet'](UTF8ToString(key), UTF8ToString(value)) ? 1 : 0; },
-  mpw_store_has__deps: ['$mpr'],
-  mpw_store_has: function (key) { return mpr()['storeGet'](UTF8ToString(key)) !== null ? 1 : 0; },
   mpw_store_delete__deps: ['$mpr'],
   mpw_store_delete: function (key) { return mpr()['storeDelete'](UTF8ToString(key)) ? 1 : 0; },
   mpw_store_failed__deps: ['$mpr'],
