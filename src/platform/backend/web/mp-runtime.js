@@ -147,6 +147,7 @@
   // Plain triangles of one colour in a row become one path, all wound the same
   // way, so shapes made of several triangles show no seams.
   function fillTriangles(ctx, F, U, v, ix, ni) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);  // a textured batch before leaves its own
     let colour = -1;
     let open = false;
     for (let i = 0; i < ni; i += 3) {
