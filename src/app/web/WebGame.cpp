@@ -15,6 +15,8 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/PointerScript.h"
+#include "question/StatQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
 
 namespace {
 WebGame* gCurrent = nullptr;
@@ -22,6 +24,15 @@ bool gTestHook = false;
 std::string gOut;
 
 bool Ready() { return gTestHook && gCurrent && gCurrent->main.manager; }
+
+// The value of the right option on the screens that show option buttons.
+std::string RightValue(const Model::Question::QuestionBase& question) {
+    using namespace Model::Question;
+    if (auto* stat = dynamic_cast<const StatQuestion*>(&question)) return std::to_string(stat->Cnt);
+    if (auto* food = dynamic_cast<const WhoGetFoodQuestion*>(&question))
+        return std::string(Model::Animal::ToString(food->RightAnswer()));
+    return {};
+}
 
 std::string Position(const Node& node) {
     const Vec2 at = PointerScript::ScreenCenter(node);
@@ -58,8 +69,9 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
     gOut.clear();
     if (!Ready()) return gOut.c_str();
     const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
-    if (question)
-        if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), *question, true)) gOut = option->name;
+    const std::string value = question ? RightValue(*question) : std::string();
+    if (!value.empty())
+        if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), value, true)) gOut = option->name;
     return gOut.c_str();
 }
 
