@@ -157,7 +157,11 @@ void AutoplayBot::AnswerQuestion(float inState) {
         return;
     }
     switch (move(GetScene()->Root(), *question, mThisAnswer == Answer::Right)) {
-        case BotAnswers::Step::Committed: mAnswered = true; [[fallthrough]];
+        case BotAnswers::Step::Committed:
+            mAnswered = true;
+            Log::Info(fmt::format("autoplay: answered the {0} question {1}", kind,
+                                  mThisAnswer == Answer::Right ? "right" : "wrong"));
+            [[fallthrough]];
         case BotAnswers::Step::Acted: Settle(); return;
         case BotAnswers::Step::NotShown:
             if (inState >= kThinkSeconds + kNoScreenSeconds)

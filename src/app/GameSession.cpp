@@ -13,6 +13,7 @@
 #include "platform/core/AssetPaths.h"
 #include "platform/core/StandInStoreAccountService.h"
 #include "flow/GameManager.h"
+#include "flow/KindScreens.h"
 #include "platform/core/Clock.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
@@ -77,6 +78,11 @@ bool GameSession::Open(std::string& error) {
 
     mScene = std::make_unique<Scene>();
     mMain = MainScene::Build(*mScene, content);
+    // A kind without its screens would leave the player on a question that cannot be answered.
+    if (const std::string missing = KindScreens::MissingFor(content); !missing.empty()) {
+        error = missing;
+        return false;
+    }
     mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
     if (!OpenStoreLogin(error)) return false;
 

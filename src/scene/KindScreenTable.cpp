@@ -9,6 +9,7 @@
 #include "field/MapView.h"
 #include "flow/KindScreens.h"
 #include "replay/PathVideoPanel.h"
+#include "replay/SequenceVideoPanel.h"
 #include "replay/StatVideoPanel.h"
 #include "replay/WhoGetFoodVideoPanel.h"
 #include "scene/Templates.h"
@@ -18,7 +19,7 @@ void RegisterKindScreens() {
     KindScreens::Register(EQuestionType::Stat,
                           {StatQuestionAnswerPanel::PanelName(), StatVideoPanel::PanelName(), &MapView::MarkCount});
     KindScreens::Register(EQuestionType::Sequence,
-                          {SequenceQuestionAnswerPanel::PanelName(), "SequenceVideoPanel", nullptr});
+                          {SequenceQuestionAnswerPanel::PanelName(), SequenceVideoPanel::PanelName(), nullptr});
     KindScreens::Register(EQuestionType::Path,
                           {PathQuestionAnswerPanel::PanelName(), PathVideoPanel::PanelName(), &MapView::MarkRoute});
     KindScreens::Register(EQuestionType::WhoGetFood,

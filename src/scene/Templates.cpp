@@ -15,6 +15,7 @@ void RegisterAllTemplates() {
     RegisterGMPanelTemplate();
     RegisterTapTapLoginPanelTemplate();
     RegisterStatVideoPanelTemplate();
+    RegisterSequenceVideoPanelTemplate();
     RegisterPathVideoPanelTemplate();
     RegisterWhoGetFoodVideoPanelTemplate();
     RegisterKindScreens();

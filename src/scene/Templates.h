@@ -18,6 +18,7 @@ void RegisterSettingPanelTemplate();
 void RegisterGMPanelTemplate();
 void RegisterTapTapLoginPanelTemplate();
 void RegisterStatVideoPanelTemplate();
+void RegisterSequenceVideoPanelTemplate();
 void RegisterPathVideoPanelTemplate();
 void RegisterWhoGetFoodVideoPanelTemplate();
 // The answer and replay screens and the replay marks of each kind of question.

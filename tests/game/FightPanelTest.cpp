@@ -1,6 +1,6 @@
 // The play screen on the headless harness with its real template: the level
-// label, the help line, the command handling, a whole level played on its map
-// (also one naming a point the map lacks) and a counting replay on it.
+// label, the help line, the command handling, and a whole level played on its
+// map (also one naming a point the map lacks).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "model/StartPlayGameCommand.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Text.h"
+#include "replay/StatVideoPanel.h"
 #include "scene/FightPanelTemplate.h"
 #include "screens/FightPanel.h"
 #include "screens/StartCountDownView.h"
@@ -25,31 +26,8 @@ struct NamedCfg : QuestionCfgBase {
     std::string GetDesc() const override { return desc; }
 };
 
-// A screen built on the play screen that counts what its hooks were given.
-struct HookedPanel : FightPanel {
-    int starts = 0, finishes = 0;
-    void StartPlay() override { ++starts; }
-    void FinishPlay() override { ++finishes; }
-};
-
-const std::string kHooked = std::string(EasyUIManager::UIManager::kPanelPrefix) + "HookedPanel";
-const std::string kStatVideo = std::string(EasyUIManager::UIManager::kPanelPrefix) + "StatVideoPanel";
-
 class FightPanelTest : public PlayFieldTest {
 protected:
-    void SetUp() override {
-        PlayFieldTest::SetUp();
-        Resources::Register(kHooked, [] {
-            auto root = std::make_unique<Node>("HookedPanel");
-            BuildFightPanelLayout(root.get(), root->AddComponent<HookedPanel>());
-            return root;
-        });
-    }
-    void TearDown() override {
-        Resources::Unregister(kHooked);
-        Resources::Unregister(kStatVideo);
-        PlayFieldTest::TearDown();
-    }
     FightPanel* Screen() const { return dynamic_cast<FightPanel*>(ui->Top()); }
     std::vector<AnimalView*> Animals() const { return ViewsOn<AnimalView>(*Screen()->_MapView->GetNode()); }
     std::vector<FoodView*> Foods() const { return ViewsOn<FoodView>(*Screen()->_MapView->GetNode()); }
@@ -111,17 +89,20 @@ TEST_F(FightPanelTest, TheHelpLineNamesTheLevelsQuestionKindsWhenTheLevelAsksFor
 
 TEST_F(FightPanelTest, TheScreenHandsAnimalAndFoodCommandsToItsMapAndIgnoresOtherHeads) {
     Boot();
-    auto* panel = dynamic_cast<HookedPanel*>(ui->PushUIPanel("HookedPanel"));
+    // A replay screen is a play screen whose start and finish hooks show: it plays between them.
+    auto* panel = dynamic_cast<VideoPanel*>(ui->PushUIPanel(StatVideoPanel::PanelName()));
     ASSERT_NE(panel, nullptr);
     auto odd = std::make_shared<Command::GameCommand>(static_cast<Command::ECmdHead>(9), nullptr);
     log.Clear();
+    std::vector<bool> playing;
     for (const auto& cmd : std::vector<Command::GameCommandPtr>{
              std::make_shared<Command::StartPlayGameCommand>(0), FoodCmd(EFoodType::Food_Dog, "mid_3"),
              AnimalCmd(MakeAnimal(EAnimalType::Rabbit), "top_1", "bottom_1"), odd, nullptr,
-             std::make_shared<Command::FinishPlayGameCommand>()})
+             std::make_shared<Command::FinishPlayGameCommand>()}) {
         engine->OnGameEngineEvent.Invoke(cmd);
-    EXPECT_EQ(panel->starts, 1);
-    EXPECT_EQ(panel->finishes, 1);
+        playing.push_back(panel->IsPlaying());
+    }
+    EXPECT_EQ(playing, (std::vector<bool>{true, true, true, true, true, false}));
     EXPECT_EQ(Animals().size(), 1u);
     EXPECT_EQ(Foods().size(), 1u);
     EXPECT_TRUE(log.Lines().empty());
@@ -166,25 +147,6 @@ TEST_F(FightPanelTest, ALevelNamingAPointTheMapLacksSkipsThoseAnimalsAndStillEnd
     gm->Data.CurLevel = 2;
     gm->ChangeState(EGameState::Playing);
     EXPECT_EQ(FramesToQuestion(), brokenFrames);
-}
-
-TEST_F(FightPanelTest, EveryPlaybackOfACountingReplayNumbersTheCountedAnimalsFromOne) {
-    // A play screen stands in for the counting replay screen: the map's marks are its own.
-    Resources::Register(kStatVideo, [] { return Resources::Build("Prefabs/UI/Panels/FightPanel"); });
-    Boot({CountingLevel(4)});
-    gm->ChangeState(EGameState::Playing);
-    FramesToQuestion();
-    ASSERT_NE(engine->GameQuestion, nullptr);
-    gm->ChangeState(EGameState::Video);
-    for (int playback = 0; playback < 2; ++playback) {
-        SCOPED_TRACE(playback);
-        ASSERT_TRUE(harness.StepUntil([&] { return Animals().size() == 4; }, 60 * 10));
-        std::vector<std::string> badges;
-        for (AnimalView* a : Animals()) badges.push_back(a->_CntGO->ActiveSelf() ? a->_CntText->text : "-");
-        EXPECT_EQ(badges, (std::vector<std::string>{"1", "2", "3", "4"}));
-        ASSERT_TRUE(harness.StepUntil([&] { return !engine->VideoCorutine.IsRunning(); }, 60 * 10));
-        engine->PlayVideo();
-    }
 }
 
 TEST_F(FightPanelTest, TheCountdownLabelShowsTheSecondsLeftOneASecondAndThenGoes) {

@@ -1,0 +1,105 @@
+// The table of question kinds against the screens the game really registers
+// (MainScene::Build): every kind has an answer screen and a replay screen whose
+// templates carry the right panels; the shipped content has all it asks for;
+// content asking a kind whose screen is missing is refused with one message;
+// and a question whose answer screen cannot open still ends, in the loss screen.
+#include <gtest/gtest.h>
+
+#include "PlayFieldFixture.h"
+#include "config/SequenceQuestionCfg.h"
+#include "answer/QuestionAnswerPanel.h"
+#include "config/ContentLoader.h"
+#include "config/QuestionKind.h"
+#include "flow/KindScreens.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/PointerScript.h"
+#include "platform/ui/Text.h"
+#include "replay/VideoPanel.h"
+#include "scene/Templates.h"
+#include "screens/ResultLosePanel.h"
+
+using namespace field_test;
+
+namespace {
+class KindTableTest : public PlayFieldTest {
+protected:
+    void TearDown() override {
+        RegisterAllTemplates();  // what a test took away
+        PlayFieldTest::TearDown();
+    }
+    static void TakeAway(Model::Question::EQuestionType type, bool answer) {
+        const KindScreens* screens = KindScreens::Find(type);
+        ASSERT_NE(screens, nullptr);
+        Resources::Unregister(KindScreens::TemplatePath(answer ? screens->AnswerPanel : screens->VideoPanel));
+    }
+    template <class P>
+    static bool TemplateCarries(const std::string& panel) {
+        auto tree = Resources::Build(KindScreens::TemplatePath(panel));
+        return tree && dynamic_cast<P*>(tree->GetComponent<EasyUIManager::BasePanel>()) != nullptr &&
+               tree->name == panel;
+    }
+};
+}  // namespace
+
+TEST_F(KindTableTest, EveryKindHasItsAnswerAndReplayScreensRegistered) {
+    for (const QuestionKind& kind : QuestionKinds::All()) {
+        SCOPED_TRACE(std::string(kind.CfgName));
+        const KindScreens* screens = KindScreens::Find(kind.QuestionType);
+        ASSERT_NE(screens, nullptr);
+        EXPECT_TRUE(TemplateCarries<QuestionAnswerPanel>(screens->AnswerPanel)) << screens->AnswerPanel;
+        EXPECT_TRUE(TemplateCarries<VideoPanel>(screens->VideoPanel)) << screens->VideoPanel;
+    }
+    GameContent shipped = ContentLoader::Load(ContentLoader::DefaultDir());
+    ASSERT_TRUE(shipped.Errors.empty());
+    EXPECT_EQ(KindScreens::MissingFor(shipped), "");
+}
+
+TEST_F(KindTableTest, ContentAskingAKindWithoutItsScreenIsRefusedWithOneMessage) {
+    auto order = std::make_shared<SequenceQuestionCfg>();
+    GameContent content = TestScene::Content({CountingLevel(3), CountingLevel(3)});
+    content.Levels = {{"levels/a.json", 0, 1, content.LevelLists[0]->List[0], {"count"}},
+                      {"levels/a.json", 1, 2, content.LevelLists[0]->List[1], {"order"}}};
+    content.LevelLists[0]->List[1]->QuestionCfgList = {order};
+    EXPECT_EQ(KindScreens::MissingFor(content), "");
+
+    TakeAway(Model::Question::EQuestionType::Sequence, true);
+    const std::string message = KindScreens::MissingFor(content);
+    EXPECT_NE(message.find("SequenceQuestionCfg"), std::string::npos) << message;
+    EXPECT_NE(message.find("level 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("Prefabs/UI/Panels/SequenceQuestionAnswerPanel"), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(message.find("StatQuestionCfg"), std::string::npos) << "only what is missing: " << message;
+}
+
+TEST_F(KindTableTest, AQuestionWhoseAnswerScreenCannotOpenEndsInTheLossScreenWithTheReason) {
+    Boot({CountingLevel(2)});
+    TakeAway(Model::Question::EQuestionType::Stat, true);
+    gm->Data.CurLevel = 1;
+    gm->ChangeState(EGameState::Playing);
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() != EGameState::Playing; }, 60 * 60));
+    EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "never left waiting on the map";
+    ASSERT_NE(ui->Top(), nullptr);
+    EXPECT_EQ(ui->Top()->GetNode()->name, "ResultLosePanel");
+    Node* reason = PointerScript::FindTopmost(*ui->Top()->GetNode(), "ReasonText");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->GetComponent<Text>()->text, ResultLosePanel::kNoAnswerScreenText);
+    EXPECT_TRUE(log.Contains("cannot be shown"));
+    // The loss screen's choices work as after any loss.
+    gm->ChangeState(EGameState::Lose);
+    gm->ChangeState(EGameState::Playing);
+    EXPECT_EQ(gm->GetState(), EGameState::Playing);
+}
+
+TEST_F(KindTableTest, AReplayWhoseScreenCannotOpenGoesBackToTheMenu) {
+    Boot({CountingLevel(2)});
+    TakeAway(Model::Question::EQuestionType::Stat, false);
+    gm->Data.CurLevel = 1;
+    gm->ChangeState(EGameState::Playing);
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
+    gm->ChangeState(EGameState::Lose);
+    gm->ChangeState(EGameState::Video);
+    EXPECT_EQ(gm->GetState(), EGameState::Ready);
+    EXPECT_EQ(ui->Top()->GetNode()->name, "MenuPanel");
+    EXPECT_FALSE(engine->VideoCorutine.IsRunning());
+    EXPECT_TRUE(log.Contains("Video_Enter: the replay screen"));
+}

@@ -1,0 +1,78 @@
+// The table of question kinds: each kind is found by its content name and by a
+// configuration of it, reads a configuration of its own kind, and builds the
+// question of its EQuestionType from a play.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "config/ContentError.h"
+#include "config/JsonFields.h"
+#include "config/QuestionKind.h"
+#include "model/CreateAnimalGameCommand.h"
+#include "model/CreateFoodGameCommand.h"
+#include "platform/core/Random.h"
+
+using Model::Animal::Animal;
+using Model::Animal::EAnimalType;
+
+namespace {
+struct Play {
+    std::vector<Model::Animal::AnimalPtr> animals;
+    std::vector<Command::GameCommandPtr> commands;
+    std::vector<Model::Food::FoodPtr> foods;
+    std::vector<PlayRecord::FoodAndAnimal> pickups;
+    PlayRecord Record() const { return {animals, commands, foods, pickups}; }
+};
+
+// Three dogs from top_1 to bottom_2, and a bone the second one took.
+Play DogsAndABone() {
+    Play play;
+    for (int i = 0; i < 3; ++i) {
+        auto animal = std::make_shared<Animal>();
+        animal->Type = EAnimalType::Dog;
+        play.animals.push_back(animal);
+        play.commands.push_back(std::make_shared<Command::CreateAnimalGameCommand>(animal, "top_1", "bottom_2"));
+    }
+    play.foods.push_back(std::make_shared<Model::Food::Food>(Model::Food::EFoodType::Food_Dog));
+    play.pickups.push_back({play.foods[0], play.animals[1]});
+    return play;
+}
+}  // namespace
+
+TEST(QuestionKinds, EachKindIsFoundByItsNameReadsItsOwnConfigurationAndAsksItsQuestionType) {
+    Random::Seed(3);
+    const Play play = DogsAndABone();
+    std::set<std::string_view> names;
+    for (const QuestionKind& kind : QuestionKinds::All()) {
+        SCOPED_TRACE(std::string(kind.CfgName));
+        EXPECT_TRUE(names.insert(kind.CfgName).second) << "names are unique";
+        EXPECT_EQ(QuestionKinds::ByName(kind.CfgName), &kind);
+        std::vector<ContentError> errors;
+        const nlohmann::json object = nlohmann::json::object();
+        JsonFields fields(object, "questions.json", 0, "q", errors);
+        QuestionCfgPtr cfg = kind.Read(fields);
+        ASSERT_NE(cfg, nullptr);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(cfg->KindName(), kind.CfgName);
+        EXPECT_EQ(QuestionKinds::Of(*cfg), &kind);
+        auto question = QuestionKinds::Build(*cfg, play.Record());
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->QuestionType, kind.QuestionType);
+    }
+    EXPECT_EQ(QuestionKinds::ByName("RiddleQuestionCfg"), nullptr);
+    EXPECT_EQ(QuestionKinds::ByName(""), nullptr);
+    EXPECT_EQ(QuestionKinds::Of(QuestionCfgBase{}), nullptr);
+    EXPECT_EQ(QuestionKinds::Build(QuestionCfgBase{}, play.Record()), nullptr);
+}
+
+TEST(QuestionKinds, AFoodWinnerPlayWithNoFoodOnTheMapAsksNothing) {
+    const QuestionKind* kind = QuestionKinds::ByName("WhoGetFoodQuestionCfg");
+    ASSERT_NE(kind, nullptr);
+    std::vector<ContentError> errors;
+    const nlohmann::json object = nlohmann::json::object();
+    JsonFields fields(object, "questions.json", 0, "q", errors);
+    Play play = DogsAndABone();
+    play.foods.clear();
+    play.pickups.clear();
+    EXPECT_EQ(QuestionKinds::Build(*kind->Read(fields), play.Record()), nullptr);
+}
