@@ -60,7 +60,7 @@ MoveItem* MoveItem::RestingAt(Vec3 world) const {
 
 void MoveItem::OnEndDrag(const PointerEventData& data) {
     DragHandler::OnEndDrag(data);
-    if (!interactable || !_AnimalDrag) {
+    if (!interactable || !_AnimalDrag || data.cancelled) {
         PlaceAt(vector, true);
         return;
     }

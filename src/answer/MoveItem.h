@@ -7,7 +7,8 @@
 //                             with its old slot (or none);
 //   nothing of these          the picture goes back to where its drag began.
 // Every move after a release is a short glide of _SettleDuration seconds.
-// A picture that is not interactable (the answer is given) always goes back.
+// A cancelled drag, and one of a picture that is no longer interactable (the
+// answer is given), always goes back.
 #pragma once
 
 #include <vector>

@@ -260,6 +260,20 @@ TEST_F(SequenceAnswerPanelTest, ADragHeldPastTheTimeOutGoesBackOnRelease) {
     EXPECT_TRUE(Near(p1->Position(), start));
 }
 
+TEST_F(SequenceAnswerPanelTest, ACancelledDragGoesBackAndKeepsItsSlot) {
+    Show({Make(EAnimalType::Dog), Make(EAnimalType::Panda)});
+    Node* p1 = Picture(1);
+    DragOnto(*p1, *Target("A1"));
+    Settle();
+    PointerQueue::Main().Down(PointerScript::ScreenCenter(*p1));
+    PointerQueue::Main().Move(PointerScript::ScreenCenter(*Target("A2")));
+    PointerQueue::Main().Cancel();
+    harness.StepFrame();
+    Settle();
+    EXPECT_EQ(SlotOf(1), "A1");
+    EXPECT_TRUE(Near(p1->Position(), Target("A1")->Position()));
+}
+
 struct OrderJudgeCase {
     const char* name;
     std::vector<int> order;  // the question's animal shown in answer slot 1, 2, ...

@@ -12,4 +12,6 @@ struct PointerEventData {
     Vec2 delta;          // since the previous event this element received
     Vec2 pressPosition;  // where the press began
     Canvas* canvas = nullptr;
+    // On the end of a gesture: it was cancelled (lost focus, a lost release), not released.
+    bool cancelled = false;
 };

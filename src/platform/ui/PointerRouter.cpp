@@ -90,7 +90,8 @@ void PointerRouter::Release(Canvas& canvas, Vec2 at, bool cancelled) {
     const bool dragged = t->mGesture == PointerState::Dragging;
     const bool click = !cancelled && !dragged && Inside(canvas, at);
     t->mGesture = PointerState::Normal;
-    const PointerEventData data = Data(canvas, at, {});
+    PointerEventData data = Data(canvas, at, {});
+    data.cancelled = cancelled;
     if (dragged) t->OnEndDrag(data);
     if (Alive()) t->OnPointerUp(data);
     if (click && Alive() && t->interactable && t->IsActiveAndEnabled()) t->OnPointerClick(data);
