@@ -21,6 +21,10 @@ Toggle* SwitchRow(Node* card, const char* name, const char* caption, const char*
     auto* area = row->AddComponent<Image>();
     area->color = Theme::kClear;
     auto* toggle = row->AddComponent<Toggle>();
+    // The row is clear; a light wash shows while it is pressed.
+    Node* pressed = Widgets::Block(row, "Pressed", Theme::kInk.WithAlpha(36), kRowSize)->GetNode();
+    pressed->SetActive(false);
+    toggle->pressedGraphic = pressed;
     Widgets::Label(row, "Caption", caption, Theme::kHeadingSize, Theme::kInk, {440, 100}, {-150, 22, 0},
                    TextAlign::MiddleLeft);
     Widgets::Label(row, "Hint", hint, Theme::kSmallSize * 0.8f, Theme::kInkSoft, {440, 60}, {-150, -52, 0},

@@ -8,6 +8,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "screens/SoundManager.h"
 
 void StartCountDownView::SetData(const Command::GameCommandPtr& cmd) {
     auto body = cmd ? cmd->BodyAs<Command::StartPlayGameCommand::Body>() : nullptr;
@@ -22,6 +23,8 @@ void StartCountDownView::SetData(const Command::GameCommandPtr& cmd) {
 Routine StartCountDownView::CountDown() {
     while (true) {
         if (_CountDownText) _CountDownText->text = std::to_string(mDruation);
+        if (mDruation >= 1 && mDruation <= kTickSeconds)
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayTickAudio();
         mDruation -= 1;
         co_await WaitSeconds{1.0f};
         if (mDruation <= 0) {

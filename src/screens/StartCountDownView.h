@@ -1,5 +1,6 @@
 // A countdown label for the opening wait of a level's play: it shows the whole
-// seconds left, one a second, and removes itself after the last.
+// seconds left, one a second, ticking on each of the last three, and removes
+// itself after the last.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ public:
 
     // A StartPlay command; its Duration is the number of seconds to count.
     void SetData(const Command::GameCommandPtr& cmd);
+
+    // The last whole seconds that tick.
+    static constexpr int32_t kTickSeconds = 3;
 
 private:
     Routine CountDown();

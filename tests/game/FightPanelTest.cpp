@@ -14,6 +14,7 @@
 #include "replay/StatVideoPanel.h"
 #include "scene/FightPanelTemplate.h"
 #include "screens/FightPanel.h"
+#include "screens/SoundManager.h"
 #include "screens/StartCountDownView.h"
 
 using namespace field_test;
@@ -150,13 +151,17 @@ TEST_F(FightPanelTest, ALevelNamingAPointTheMapLacksSkipsThoseAnimalsAndStillEnd
 }
 
 TEST_F(FightPanelTest, TheCountdownLabelShowsTheSecondsLeftOneASecondAndThenGoes) {
+    harness.Root().AddChild("SoundManager")->AddComponent<SoundManager>();
     Boot();
     struct Case {
         int32_t duration;
         std::vector<std::string> shown;
+        size_t ticks;  // one for each of the last three seconds shown
     };
-    for (const Case& c : {Case{3, {"3", "2", "1"}}, Case{0, {"0"}}, Case{-2, {"-2"}}}) {
+    for (const Case& c : {Case{5, {"5", "4", "3", "2", "1"}, 3}, Case{3, {"3", "2", "1"}, 3}, Case{0, {"0"}, 0},
+                          Case{-2, {"-2"}, 0}}) {
         SCOPED_TRACE(c.duration);
+        platform.Audio().ClearHistory();
         auto* panel = ui->PushUIPanel<FightPanel>(FightPanel::Param{CountingLevel(3)});
         EXPECT_EQ(panel->_StartCountDownView->_CountDownText->text, "") << "the play screen never starts it";
         panel->_StartCountDownView->SetData(std::make_shared<Command::StartPlayGameCommand>(c.duration));
@@ -167,6 +172,9 @@ TEST_F(FightPanelTest, TheCountdownLabelShowsTheSecondsLeftOneASecondAndThenGoes
             harness.StepFrame();
         }
         EXPECT_EQ(panel->GetNode()->Find("StartCountDownView"), nullptr);
+        size_t ticks = 0;
+        for (const auto& p : platform.Audio().History()) ticks += p.clip == "Audio/Tick";
+        EXPECT_EQ(ticks, c.ticks);
         ui->PopAllUIPanel();
         harness.StepFrame();
     }

@@ -226,3 +226,17 @@ TEST_F(SkyTest, TheSunTurnsHalfATurnInFiveMinutesAndStartsAgain) {
     harness.StepSeconds(0.2);
     EXPECT_NEAR(sun->localRotation, 0, 1.0f);  // upright again for the next turn
 }
+
+TEST_F(SkyTest, TheSunsFaceStaysUprightOverItsTurningRays) {
+    BootSky();
+    Node* face = Find("SunFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(Find("Sun")->GetComponent<Image>()->sprite, "Textures/UI/Sun_Rays");
+    EXPECT_GT(face->SiblingIndex(), sun->SiblingIndex()) << "the face is drawn over the rays";
+    for (int step = 0; step < 3; ++step) {
+        harness.StepSeconds(90);
+        EXPECT_GT(std::abs(sun->localRotation), 1.0f);
+        EXPECT_EQ(face->Rotation(), 0.0f);
+        EXPECT_EQ(face->Position(), sun->Position());
+    }
+}

@@ -32,6 +32,8 @@ using probe::WorldRect;
 
 namespace {
 const std::set<std::string> kResultScreens = {"ResultLosePanel", "PassedStartLevelPanel", "ResultWinPanel"};
+// Dialogs over the menu, which keep the dimmed menu in sight round them.
+const std::set<std::string> kMenuDialogs = {"SettingPanel", "GMPanel"};
 
 struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
@@ -144,7 +146,8 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
             EXPECT_LE(probe::Luminance(w->pressedTint), 0.8 * probe::Luminance(w->normalTint))
                 << where << ": " << w->GetNode()->name << " barely changes when pressed";
             const Graphic* shown = w->targetGraphic ? w->targetGraphic : w->GetNode()->GetComponent<Graphic>();
-            EXPECT_TRUE(shown && shown->color.a > 0) << where << ": " << w->GetNode()->name << " has nothing to tint";
+            EXPECT_TRUE((shown && shown->color.a > 0) || w->pressedGraphic)
+                << where << ": " << w->GetNode()->name << " shows no press";
         }
     }
 
@@ -154,7 +157,7 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         ExpectCardsHoldTheirTexts(where);
         ExpectTouchTargets(where);
         if (kResultScreens.contains(Top())) ExpectBelowUnreadable(where);
-        else ExpectNoLowerTextAtCardEdges(where);
+        else if (!kMenuDialogs.contains(Top())) ExpectNoLowerTextAtCardEdges(where);
     }
 };
 }  // namespace
@@ -163,6 +166,16 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
     Launch();
     ASSERT_EQ(Top(), "MenuPanel");
     ExpectLooksRight("menu");
+    for (const char* button : {"SettingBtn", "GMBtn"}) {
+        PointerScript::Tap(*PointerScript::FindTopmost(CanvasNode(), button));
+        harness->StepSeconds(0.5);
+        ExpectLooksRight(Top());
+        Node* close = PointerScript::FindTopmost(CanvasNode(), "CloseBtn");
+        ASSERT_NE(close, nullptr) << Top();
+        PointerScript::Tap(*close);
+        harness->StepSeconds(0.5);
+        ASSERT_EQ(Top(), "MenuPanel");
+    }
 
     GameManager* gm = scene.manager;
     std::set<std::string> asked;
@@ -194,6 +207,12 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
             scene.ui->PushUIPanel("ResultWinPanel");
             harness->StepFrame();
             ExpectLooksRight("final screen over " + answer);
+
+            gm->ChangeState(EGameState::Lose);
+            gm->ChangeState(EGameState::Video);
+            harness->StepSeconds(2);
+            if (!Top().empty()) ExpectLooksRight("replay after " + answer);
+            continue;
         }
         gm->ChangeState(EGameState::MaybeLose);
     }

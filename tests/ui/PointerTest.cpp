@@ -74,6 +74,18 @@ TEST_F(PointerTest, PressedAndDisabledButtonsTintTheirImage) {
     EXPECT_EQ(image->tint, button->disabledTint);
 }
 
+TEST_F(PointerTest, APressedGraphicShowsOnlyWhilePressed) {
+    Node* wash = node->AddChild("Pressed");
+    wash->SetActive(false);
+    button->pressedGraphic = wash;
+    Press({0, 0});
+    harness.StepFrame();
+    EXPECT_TRUE(wash->ActiveSelf());
+    Release({0, 0});
+    harness.StepFrame();
+    EXPECT_FALSE(wash->ActiveSelf());
+}
+
 TEST_F(PointerTest, NotInteractableButtonIgnoresTapsAndBecomingSoMidPressCancelsTheClick) {
     button->interactable = false;
     PointerScript::Tap(*node);

@@ -6,8 +6,9 @@
 #include "platform/ui/Graphic.h"
 
 void Selectable::RefreshVisual() {
+    const PointerState s = State();
+    if (pressedGraphic) pressedGraphic->SetActive(s == PointerState::Pressed);
     Graphic* g = targetGraphic ? targetGraphic : GetNode()->GetComponent<Graphic>();
     if (!g) return;
-    const PointerState s = State();
     g->tint = s == PointerState::Disabled ? disabledTint : s == PointerState::Pressed ? pressedTint : normalTint;
 }
