@@ -28,7 +28,8 @@ done
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   echo "== every save is durable; the folder is made once"
   save="$WORK/traced/a/b"
-  strace -f -y -e trace=mkdir,mkdirat,fsync,fdatasync,rename,renameat,renameat2 -o "$WORK/trace.txt" \
+  # LeakSanitizer cannot run under ptrace; the sanitizer build's other runs check leaks.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -y -e trace=mkdir,mkdirat,fsync,fdatasync,rename,renameat,renameat2 -o "$WORK/trace.txt" \
     "$BIN" --headless --seed 5 --autoplay right --max-levels 3 --save-dir "$save" >/dev/null 2>&1
   expect_exit $? 0
   python3 - "$WORK/trace.txt" "$save" <<'PY' && pass "saves are durable, folder made once" || fail "see above"
