@@ -195,6 +195,8 @@ bool SdlPlatform::Step(Scene& scene) {
         if (auto done = std::move(mScreenshotDone)) done(ok);
     }
     mRenderer->Present();
+    // Fixed steps run as fast as they can; each frame is finished before the next.
+    if (mOptions.fixedStep) mRenderer->Finish();
     if (!mVsync && !mOptions.fixedStep) {
         // Without vsync the loop waits out the rest of the frame.
         const Uint64 spent = (SDL_GetPerformanceCounter() - mLastCounter) * 1000 / SDL_GetPerformanceFrequency();

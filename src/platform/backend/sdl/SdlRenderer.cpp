@@ -117,3 +117,20 @@ bool SdlRenderer::SavePng(const std::string& file) {
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(mRenderer); }
+
+void SdlRenderer::Finish() {
+    if (!mFinishKnown) {
+        mFinishKnown = true;
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(mRenderer, &info) == 0 && info.name && SDL_strncmp(info.name, "opengl", 6) == 0)
+            mGlFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+    if (mGlFinish) {
+        mGlFinish();
+        return;
+    }
+    // Other renderers: reading a pixel back waits for the drawing before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(mRenderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}

@@ -31,6 +31,9 @@ public:
     // Writes what has been drawn since Clear; call before Present.
     bool SavePng(const std::string& file);
     void Present();
+    // Waits until the driver has drawn everything given so far. Frames that follow
+    // each other without any pacing would otherwise pile up in the driver's queue.
+    void Finish();
 
 private:
     TextureId Keep(SDL_Texture* texture);
@@ -48,4 +51,6 @@ private:
     std::map<std::string, TextureInfo> mFiles;
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
     long long mFrame = 0;
+    bool mFinishKnown = false;
+    void (*mGlFinish)() = nullptr;
 };
