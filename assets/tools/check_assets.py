@@ -53,7 +53,7 @@ TEXTURES = {
     "Textures/UI/ProgressBar_Bg": (900, 48),
     "Textures/UI/ProgressBar_Fill": (900, 48),
     "Textures/UI/Fire": (120, 120),
-    "Textures/UI/Panel": (900, 1100),
+    "Textures/UI/Panel": (160, 160),
     "Textures/UI/Toggle_On": (140, 80),
     "Textures/UI/Toggle_Off": (140, 80),
     "Textures/UI/Slider_Bg": (600, 32),
@@ -63,7 +63,7 @@ TEXTURES = {
     "Textures/UI/Star": (160, 160),
 }
 for _a in ("Dog", "Panda", "Rabbit"):
-    for _i in range(4):
+    for _i in range(3):
         TEXTURES["Textures/Animal/%s_Walk_%d" % (_a, _i)] = (256, 256)
 OPAQUE = {"Textures/Map/Background"}
 

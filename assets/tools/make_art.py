@@ -211,7 +211,8 @@ ANIMAL_CANVAS = 256
 BODY_BOX = 196
 BODY_BOTTOM = 228
 # (lift in px, tilt in degrees) for the four walk frames
-WALK = [(0, -5), (9, 0), (0, 5), (9, 0)]
+# Frames 0..2 of the walk; the game shows them 0, 1, 2, 1, so the lifted one is drawn once.
+WALK = [(0, -5), (9, 0), (0, 5)]
 
 
 def animal_frame(body, lift, tilt):
@@ -722,13 +723,15 @@ def make_bars(w=900, h=48):
     save(out, "UI/Fire")
 
 
-def make_panel(w=900, h=1100):
-    box = (18, 12, w - 18, h - 26)
-    m = rrect_mask(w, h, box, 56)
+def make_panel(w=160, h=160):
+    # A nine-slice frame: each corner, shadow included, lies within the 40 px
+    # borders the cards are cut with, and the middle stretches flat.
+    box = (8, 5, w - 8, h - 14)
+    m = rrect_mask(w, h, box, 30)
     out = new(w, h)
-    out.alpha_composite(drop_shadow(m, 0, 10, 12, 0.30))
+    out.alpha_composite(drop_shadow(m, 0, 5, 6, 0.30))
     out.alpha_composite(fill_mask("#f2d9a6", m))
-    inner = rrect_mask(w, h, (box[0] + 6, box[1] + 6, box[2] - 6, box[3] - 6), 50)
+    inner = rrect_mask(w, h, (box[0] + 5, box[1] + 5, box[2] - 5, box[3] - 5), 25)
     card = gradient(w, h, [(0, "#fffdf6"), (1, "#fff3d9")])
     out.alpha_composite(fill_mask(card, inner))
     save(out, "UI/Panel")

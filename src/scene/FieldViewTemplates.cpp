@@ -4,6 +4,7 @@
 #include "scene/FieldViewTemplates.h"
 
 #include <memory>
+#include <string>
 
 #include "field/AnimalBodyView.h"
 #include "field/AnimalView.h"
@@ -32,7 +33,8 @@ constexpr float kFoodReach = 45;
 constexpr int kAnimalLayer = 1;
 constexpr int kFoodLayer = 2;
 constexpr float kWalkFramesPerSecond = 8;
-constexpr int kWalkFrameCount = 4;
+// The walk steps tilt left, lift, tilt right, lift: the lifted picture shows twice.
+constexpr int kWalkSteps[] = {0, 1, 2, 1};
 
 const Color kRouteColor = Color::Hex("#ff7f1fd9");
 constexpr float kRouteThickness = 20;
@@ -56,8 +58,9 @@ std::unique_ptr<Node> BuildAnimalBody(EAnimalType type) {
     image->preserveAspect = true;
     image->raycastTarget = false;
     auto* animator = root->AddComponent<SpriteAnimator>();
-    animator->AddClip(
-        SpriteAnimator::Numbered("Walk", "Textures/Animal/" + kind, kWalkFrameCount, kWalkFramesPerSecond));
+    SpriteAnimator::Clip walk{"Walk", {}, kWalkFramesPerSecond, true};
+    for (int step : kWalkSteps) walk.frames.push_back("Textures/Animal/" + kind + "_Walk_" + std::to_string(step));
+    animator->AddClip(std::move(walk));
     auto* body = root->AddComponent<AnimalBodyView>();
     body->_Animator = animator;
     return root;

@@ -13,8 +13,11 @@
 SdlAudio::~SdlAudio() {
     if (!mOpen) return;
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* c : mClips)
-        if (c) Mix_FreeChunk(c);
+    Mix_HaltMusic();
+    for (const Clip& c : mClips) {
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+        if (c.music) Mix_FreeMusic(c.music);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -25,7 +28,7 @@ bool SdlAudio::Open() {
         Log::Warning(std::string("audio: no sound system (") + SDL_GetError() + "); playing silently");
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
+    Mix_Init(MIX_INIT_OGG);  // music streams through the Ogg decoder
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("audio: no sound device (") + Mix_GetError() + "); playing silently");
         Mix_Quit();
@@ -38,15 +41,17 @@ bool SdlAudio::Open() {
 }
 
 ClipId SdlAudio::LoadClip(std::string_view name, const std::string& file) {
-    Mix_Chunk* chunk = nullptr;
+    Clip clip;
     if (mOpen) {
-        chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) {
+        const bool music = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+        if (music) clip.music = Mix_LoadMUS(file.c_str());
+        else clip.chunk = Mix_LoadWAV(file.c_str());
+        if (!clip.music && !clip.chunk) {
             Log::Warning("audio: " + std::string(name) + " does not load: " + Mix_GetError());
             return 0;
         }
     }
-    mClips.push_back(chunk);
+    mClips.push_back(clip);
     return static_cast<ClipId>(mClips.size());
 }
 
@@ -67,29 +72,47 @@ VoiceId SdlAudio::OpenVoice() {
 void SdlAudio::CloseVoice(VoiceId voice) {
     const int channel = Channel(voice);
     if (channel < 0) return;
-    if (mOpen) Mix_HaltChannel(channel);
+    Stop(voice);
     mVoiceUsed[channel] = false;
 }
 
 void SdlAudio::Play(VoiceId voice, ClipId clip, bool loop, float volume) {
     const int channel = Channel(voice);
-    if (!mOpen || channel < 0 || clip < 1 || clip > static_cast<ClipId>(mClips.size()) || !mClips[clip - 1]) return;
+    if (!mOpen || channel < 0 || clip < 1 || clip > static_cast<ClipId>(mClips.size())) return;
+    const Clip& c = mClips[clip - 1];
+    if (!c.chunk && !c.music) return;
+    Stop(voice);  // a new clip on a voice cuts the old one off, stream or not
+    if (c.music) {
+        mMusicVoice = voice;
+        SetVolume(voice, volume);
+        Mix_PlayMusic(c.music, loop ? -1 : 1);
+        return;
+    }
     SetVolume(voice, volume);
-    Mix_PlayChannel(channel, mClips[clip - 1], loop ? -1 : 0);
+    Mix_PlayChannel(channel, c.chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Stop(VoiceId voice) {
     const int channel = Channel(voice);
-    if (mOpen && channel >= 0) Mix_HaltChannel(channel);
+    if (!mOpen || channel < 0) return;
+    Mix_HaltChannel(channel);
+    if (mMusicVoice == voice) {
+        Mix_HaltMusic();
+        mMusicVoice = 0;
+    }
 }
 
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
     const int channel = Channel(voice);
-    if (mOpen && channel >= 0)
-        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (!mOpen || channel < 0) return;
+    const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, level);
+    if (mMusicVoice == voice) Mix_VolumeMusic(level);
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) {
     const int channel = Channel(voice);
-    return mOpen && channel >= 0 && Mix_Playing(channel) != 0;
+    if (!mOpen || channel < 0) return false;
+    if (mMusicVoice == voice && Mix_PlayingMusic()) return true;
+    return Mix_Playing(channel) != 0;
 }

@@ -1,5 +1,7 @@
-// Desktop sound through SDL2_mixer: every clip is loaded whole (WAV or OGG) and
-// every voice is one mixer channel with its own volume. When no audio device
+// Desktop sound through SDL2_mixer: WAV effects are decoded once, when first
+// asked for; OGG clips are music, streamed from the file as they play (the
+// mixer streams one at a time: a second one playing takes over from the first).
+// Every voice is one mixer channel with its own volume. When no audio device
 // opens, Open logs one line and every call goes on working in silence.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include "platform/backend/AudioOutput.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 class SdlAudio : public AudioOutput {
 public:
@@ -31,8 +34,13 @@ public:
     bool IsPlaying(VoiceId voice) override;
 
 private:
+    struct Clip {
+        Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;
+    };
     int Channel(VoiceId voice) const;
     bool mOpen = false;
-    std::vector<Mix_Chunk*> mClips;  // by clip id - 1; null when silent
+    std::vector<Clip> mClips;        // by clip id - 1; both null when silent
+    VoiceId mMusicVoice = 0;         // the voice the music stream plays on
     std::vector<bool> mVoiceUsed;    // by voice id - 1 = mixer channel
 };

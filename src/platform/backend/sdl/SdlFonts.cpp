@@ -1,5 +1,5 @@
-// Font discovery, the per-size font cache, measuring and rendering.
-// Widths measured at a whole pixel size are scaled back to the size asked for.
+// Font discovery, the one font per weight and its size changes, measuring and
+// rendering. Widths measured at a whole pixel size are scaled back to the size asked for.
 #include "platform/backend/sdl/SdlFonts.h"
 
 #include <SDL_ttf.h>
@@ -21,11 +21,14 @@ constexpr const char* kWenQuanYi = "/usr/share/fonts/truetype/wqy/wqy-microhei.t
 constexpr long kNotoSimplifiedChinese = 2;
 
 int PixelsFor(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+// Texts of a running game are few (labels, names, numbers); the cap only bounds odd runs.
+constexpr size_t kMaxMeasured = 8192;
 }  // namespace
 
 SdlFonts::~SdlFonts() {
-    for (auto& [key, font] : mFonts)
-        if (font) TTF_CloseFont(font);
+    for (Face* face : {&mRegular, &mBold})
+        if (face->font) TTF_CloseFont(face->font);
 }
 
 bool SdlFonts::Open() {
@@ -58,29 +61,48 @@ bool SdlFonts::Open() {
 }
 
 TTF_Font* SdlFonts::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-    const Face& face = bold ? mBold : mRegular;
-    TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
-    if (font && face.synthesiseBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    mFonts[key] = font;
-    return font;
+    Face& face = bold ? mBold : mRegular;
+    if (!face.opened) {
+        face.opened = true;
+        face.font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+        face.size = pixelSize;
+        if (face.font && face.synthesiseBold) TTF_SetFontStyle(face.font, TTF_STYLE_BOLD);
+    }
+    if (face.font && face.size != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;
+        face.size = pixelSize;
+    }
+    return face.font;
 }
 
 float SdlFonts::Width(std::string_view utf8, float size, bool bold) {
     if (utf8.empty()) return 0;
     const int px = PixelsFor(size);
-    TTF_Font* font = Font(px, bold);
-    int w = 0, h = 0;
-    const std::string text(utf8);
-    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w) * size / static_cast<float>(px);
+    std::string key(utf8);
+    key += '\0';
+    key += std::to_string(px);
+    key += bold ? 'b' : 'r';
+    auto it = mWidths.find(key);
+    if (it == mWidths.end()) {
+        TTF_Font* font = Font(px, bold);
+        int w = 0, h = 0;
+        const std::string text(utf8);
+        if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+        if (mWidths.size() >= kMaxMeasured) mWidths.clear();
+        it = mWidths.emplace(std::move(key), static_cast<float>(w)).first;
+    }
+    return it->second * size / static_cast<float>(px);
 }
 
 float SdlFonts::LineHeight(float size, bool bold) {
     const int px = PixelsFor(size);
-    TTF_Font* font = Font(px, bold);
-    return font ? static_cast<float>(TTF_FontLineSkip(font)) * size / static_cast<float>(px) : size * 1.25f;
+    const auto key = std::make_pair(px, bold);
+    auto it = mLineSkips.find(key);
+    if (it == mLineSkips.end()) {
+        TTF_Font* font = Font(px, bold);
+        it = mLineSkips.emplace(key, font ? TTF_FontLineSkip(font) : -1).first;
+    }
+    return it->second >= 0 ? static_cast<float>(it->second) * size / static_cast<float>(px) : size * 1.25f;
 }
 
 SDL_Surface* SdlFonts::Render(std::string_view utf8, int pixelSize, bool bold) {

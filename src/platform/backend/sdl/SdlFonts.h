@@ -1,9 +1,13 @@
 // The desktop's Chinese font through SDL2_ttf: measures text for layout and
-// renders white text surfaces, one TTF_Font per pixel size. Needs TTF_Init.
+// renders white text surfaces. One TTF_Font per weight, sized with
+// TTF_SetFontSize as each call needs (a CJK face costs megabytes, opened once);
+// widths and line heights are kept once measured. Needs TTF_Init.
 #pragma once
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/ui/TextMeasure.h"
@@ -38,10 +42,16 @@ private:
         std::string file;
         long index = 0;
         bool synthesiseBold = false;
+        TTF_Font* font = nullptr;
+        bool opened = false;  // tried, whatever came of it
+        int size = 0;         // the pixel size it is set to
     };
+    // The weight's font at that pixel size, or null.
     TTF_Font* Font(int pixelSize, bool bold);
 
     Face mRegular, mBold;
-    std::map<std::pair<int, bool>, TTF_Font*> mFonts;
+    // Measured widths by text, pixel size and weight; emptied when it grows past a cap.
+    std::unordered_map<std::string, float> mWidths;
+    std::map<std::pair<int, bool>, int> mLineSkips;
     std::string mError;
 };
