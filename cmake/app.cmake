@@ -15,6 +15,8 @@ mp_tests(test_app app mp_app)
 # End-to-end runs of the real binary.
 add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.headless PROPERTIES TIMEOUT 300)
+add_test(NAME e2e.every_kind COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/every_kind_test.sh $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.every_kind PROPERTIES TIMEOUT 300)
 add_test(NAME e2e.store COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/store_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.store PROPERTIES TIMEOUT 200)
 # SIGKILLs at random moments of a game that saves often: the record is always whole.

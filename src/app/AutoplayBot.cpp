@@ -138,6 +138,7 @@ void AutoplayBot::Update() {
     const std::string wanted = WantedButton(why);
     if (wanted.empty()) return;
     if (Node* button = Showing(wanted)) {
+        if (state == EGameState::Video) Log::Info("autoplay: the replay has played to its end; closing it");
         Tap(*button);
         return;
     }

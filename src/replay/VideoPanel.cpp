@@ -1,8 +1,10 @@
 // The replay screen's entry, its playback hooks and its two buttons.
 #include "replay/VideoPanel.h"
 
+#include <fmt/format.h>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,6 +17,7 @@
 void VideoPanel::OnEnter(const std::any& param) {
     FightPanel::OnEnter(param);
     RefreshQuestion();
+    Log::Info(fmt::format("{0}: {1}", GetNode()->name, _LevelText ? _LevelText->text : std::string()));
     // The flow starts the playback right after the push: no replay is offered before it has run.
     ShowReplayBtn(false);
 }
