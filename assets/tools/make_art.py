@@ -637,6 +637,18 @@ def make_icons(size=128):
         d.polygon([(c - S * 0.10, c - S * 0.15), (c + S * 0.16, c), (c - S * 0.10, c + S * 0.15)],
                   fill=255)
     save(white_icon(size, size, video), "UI/Icon_Video")
+    make_chart_icon(size)
+
+
+def make_chart_icon(size=128):
+    def chart(d, s):
+        S = size * s
+        w = S * 0.15
+        for i, h in enumerate((0.30, 0.48, 0.66)):
+            x = S * (0.20 + 0.22 * i)
+            d.rounded_rectangle([x, S * (0.84 - h), x + w, S * 0.84], radius=w * 0.3, fill=255)
+        d.rounded_rectangle([S * 0.12, S * 0.84, S * 0.88, S * 0.90], radius=S * 0.03, fill=255)
+    save(white_icon(size, size, chart), "UI/Icon_Chart")
 
 
 def make_marks(size=160):

@@ -85,8 +85,15 @@ Node* AutoplayBot::Showing(std::string_view name) {
 }
 
 std::string AutoplayBot::WantedButton(std::string& why) {
+    if (mManager.InDaily() &&
+        (mManager.GetState() == EGameState::MaybeLose || mManager.GetState() == EGameState::GameOver)) {
+        why = "the daily result's back button";
+        return "BackMenuBtn";
+    }
     switch (mManager.GetState()) {
-        case EGameState::Ready: why = "the menu's start button"; return "StartBtn";
+        case EGameState::Ready:
+            why = playDaily ? "the menu's daily parade button" : "the menu's start button";
+            return playDaily ? "DailyBtn" : "StartBtn";
         case EGameState::Playing:
             // The final screen over a level beyond the list: back to the menu.
             why = "";

@@ -36,6 +36,9 @@ public:
 
     void Update() override;
 
+    // Starts the menu's daily parade instead of a main run.
+    bool playDaily = false;
+
     // Seconds the bot waits on an answer screen before it answers.
     static constexpr float kThinkSeconds = 1.0f;
     // Seconds a screen may take to show the button the bot needs.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "config/StoreLoginSettings.h"
+#include "platform/core/CivilDate.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/StandInStoreAccountService.h"
 
@@ -34,7 +35,9 @@ std::string CommandLine::Usage() {
            "         --autoplay right|wrong|timeout|random --on-lose revive|again|menu|video\n"
            "         --until-level N --max-levels N --max-seconds S --script FILE --screenshot FILE\n"
            "         --window WIDTHxHEIGHT (window size in pixels, default 540x960)\n"
-           "         --store-login logged-in|pass|cancel|error|limit --store-client-id ID";
+           "         --store-login logged-in|pass|cancel|error|limit --store-client-id ID\n"
+           "         --daily YYYY-MM-DD (play that day's daily parade) --date YYYY-MM-DD (take it as today)\n"
+           "       memory-parade --stats [--save-dir DIR]   the answer history's figures per kind of question";
 }
 
 bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -82,6 +85,15 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             }
         } else if (a == "--ui-gallery") {
             mode = Mode::UiGallery;
+        } else if (a == "--stats") {
+            mode = Mode::Stats;
+        } else if (a == "--daily" || a == "--date") {
+            if (!value(v)) return false;
+            if (!CivilDate::Parse(v)) {
+                error = a + " takes a day as YYYY-MM-DD, not " + Quote(v);
+                return false;
+            }
+            (a == "--daily" ? daily : date) = v;
         } else if (a == "--seed") {
             unsigned long long s = 0;
             if (!value(v)) return false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Mode { Window, Headless, CheckContent, UiGallery };
+    enum class Mode { Window, Headless, CheckContent, UiGallery, Stats };
     Mode mode = Mode::Window;
 
     std::optional<unsigned long long> seed;
@@ -28,6 +28,10 @@ struct CommandLine {
     // outcome (empty: as the settings file says), and the client identifier
     // (empty: as the settings file says).
     std::string storeLogin;
+    // The daily parade of this day, played at once ("YYYY-MM-DD"; empty: none).
+    std::string daily;
+    // The day the run takes as today ("YYYY-MM-DD"; empty: the wall clock's).
+    std::string date;
     std::string storeClientId;
     // The window's size in screen pixels (windowed runs and screenshots).
     int windowWidth = 540;

@@ -11,6 +11,7 @@
 #include "config/ContentLoader.h"
 #include "config/StoreLoginSettings.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/core/CivilDate.h"
 #include "platform/core/StandInStoreAccountService.h"
 #include "flow/GameManager.h"
 #include "flow/KindScreens.h"
@@ -85,14 +86,17 @@ bool GameSession::Open(std::string& error) {
     }
     mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
     if (!OpenStoreLogin(error)) return false;
+    // A given day is today for the whole run: the history's dates and the daily parade's day.
+    if (const auto day = CivilDate::Parse(mCmd.daily.empty() ? mCmd.date : mCmd.daily)) CivilDate::SetToday(*day);
 
     if (!mCmd.autoplay.empty()) {
         AutoplayBot::Answer answer{};
         AutoplayBot::OnLose onLose{};
         AutoplayBot::ParseAnswer(mCmd.autoplay, answer);
         AutoplayBot::ParseOnLose(mCmd.onLose, onLose);
-        mScene->Root().AddChild("AutoplayBot")->AddComponent<AutoplayBot>(
+        auto* bot = mScene->Root().AddChild("AutoplayBot")->AddComponent<AutoplayBot>(
             *mMain.manager, answer, onLose, [this](const std::string& why) { Fail(why); }, mSeed);
+        bot->playDaily = !mCmd.daily.empty();
     }
     if (!mCmd.scriptFile.empty()) {
         ScriptRunner::Hooks hooks;
@@ -130,6 +134,7 @@ bool GameSession::OpenStoreLogin(std::string& error) {
 }
 
 void GameSession::OnStateChanged(EGameState from, EGameState to) {
+    if (mMain.manager->InDaily() && (to == EGameState::MaybeLose || to == EGameState::GameOver)) mDailyOver = true;
     if (from != EGameState::QuestionAnswer) return;
     if (to == EGameState::Win) ++mWon, ++mPlayed;
     if (to == EGameState::MaybeLose) ++mLost, ++mPlayed;
@@ -143,6 +148,8 @@ void GameSession::Fail(const std::string& why) {
 
 bool GameSession::Done() const {
     if (mQuit || mFailed) return true;
+    // A replayed day ends with its result, unless a script carries on.
+    if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty()) return true;
     if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;
     if (mCmd.maxSeconds && static_cast<double>(Clock::Main().NowMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
     if (mCmd.untilLevel && mMain.manager && mMain.manager->Data.GetCurLevel() >= *mCmd.untilLevel) return true;

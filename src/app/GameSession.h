@@ -53,4 +53,5 @@ private:
     unsigned long long mSeed = 0;
     int mPlayed = 0, mWon = 0, mLost = 0;
     bool mQuit = false, mFailed = false;
+    bool mDailyOver = false;
 };

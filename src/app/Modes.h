@@ -10,5 +10,7 @@ int RunCheckContent(const CommandLine& cmd);
 int RunUiGallery(const CommandLine& cmd);
 // The real game without a window, on simulated time.
 int RunHeadless(const CommandLine& cmd);
+// Prints the answer history's figures per kind of question as a table.
+int RunStats(const CommandLine& cmd);
 // The real game in a desktop window.
 int RunWindow(const CommandLine& cmd);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::UiGallery: return RunUiGallery(cmd);
         case CommandLine::Mode::Headless: return RunHeadless(cmd);
         case CommandLine::Mode::Window: return RunWindow(cmd);
+        case CommandLine::Mode::Stats: return RunStats(cmd);
     }
     return 2;
 }

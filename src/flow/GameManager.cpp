@@ -119,6 +119,7 @@ void GameManager::Load() {
 }
 
 bool GameManager::Save() {
+    if (mDaily) return true;  // the daily parade's record is its own and never stored
     if (mRecordUnreadable) return false;
     if (KeyValueStore::Main().SetString(kDataKey, GameDataJson::Serialize(Data))) {
         if (mSaveFailed) mStoreNotice.clear();
@@ -235,6 +236,7 @@ void GameManager::Win_Enter() {
 
 void GameManager::MaybeLose_Enter() {
     Log::Info("MaybeLose_Enter");
+    if (mDaily) return FinishDaily();
     _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{Data.GetCurLevel(), 1, LoseReason});
 }
 
@@ -281,6 +283,7 @@ void GameManager::Video_Exit() {
 
 void GameManager::GameOver_Enter() {
     Log::Info("GameOver_Enter");
+    if (mDaily) return FinishDaily();
     _UIMgr->PushUIPanel("ResultWinPanel");
     Data.CurLevel = Data.GetStartLevel();
     Data.CurSorce = GetTotalSorce(Data.GetCurLevel());

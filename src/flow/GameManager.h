@@ -11,6 +11,7 @@
 #include "config/PassedLevelDescData.h"
 #include "engine/GameEngine.h"
 #include "engine/GameEngineHost.h"
+#include "flow/DailyRun.h"
 #include "flow/EGameState.h"
 #include "flow/ELoseReason.h"
 #include "flow/GameData.h"
@@ -78,6 +79,14 @@ public:
     void Start() override;
     void Update() override;
 
+    // The daily parade: played in place of the level list with a record of its
+    // own, so Data and the stored progress stay as they were; its end shows the
+    // daily result screen instead of the loss or final screen (no revive).
+    void StartDaily(const DailyParade& parade);
+    void EndDaily();
+    bool InDaily() const { return mDaily != nullptr; }
+    const DailyRun* Daily() const { return mDaily.get(); }
+
     void Ready_Enter();
     void Ready_Exit();
     void Playing_Enter();
@@ -94,6 +103,7 @@ public:
 
 private:
     void LaunchAndShowPlay();
+    void FinishDaily();
     void SetHeadScore(int32_t score, bool animated);
     void KeepRecordUntouched(std::string_view why);
 
@@ -102,6 +112,7 @@ private:
     bool mHasData = false;
     bool mRecordUnreadable = false;  // the stored record is kept as it is
     bool mSaveFailed = false;
+    std::unique_ptr<DailyRun> mDaily;
     std::string mStoreNotice;
     bool mNewMaxSorce = false;
 };

@@ -2,6 +2,7 @@
 #include "scene/MainScene.h"
 
 #include "engine/GameEngine.h"
+#include "flow/AnswerRecorder.h"
 #include "flow/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -36,6 +37,7 @@ MainScene MainScene::Build(Scene& scene, const GameContent& content) {
     s.manager->_HeadView = s.head;
     s.manager->_PassedLevelDescData = content.PassedLevelDesc;
     s.engine->SetHost(s.manager);
+    s.recorder = scene.Root().AddChild("AnswerRecorder")->AddComponent<AnswerRecorder>(*s.manager);
     return s;
 }
 

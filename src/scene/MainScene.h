@@ -8,6 +8,7 @@
 
 #include "config/GameContent.h"
 
+class AnswerRecorder;
 class Canvas;
 class GameEngine;
 class GameManager;
@@ -27,6 +28,7 @@ struct MainScene {
     GameManager* manager = nullptr;
     SoundManager* sound = nullptr;
     HeadView* head = nullptr;
+    AnswerRecorder* recorder = nullptr;
 
     // Builds the scene under `scene`'s root; the manager starts on the first frame.
     static MainScene Build(Scene& scene, const GameContent& content);

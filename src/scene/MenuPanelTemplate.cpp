@@ -122,6 +122,25 @@ std::unique_ptr<Node> BuildMenuPanel() {
     setting->onClick.Add(panel, &MenuPanel::OnSettingBtnClicked);
     WithSound(setting);
 
+    // The progress screen's button sits left of the gear.
+    Button* progress = Widgets::IconButton(root.get(), "ProgressBtn", "Textures/UI/Icon_Chart");
+    PinToCorner(progress->GetNode(), {1, 1}, 40);
+    progress->GetNode()->GetComponent<Anchor>()->offset.x -= Theme::kRoundButtonSize.x + 30;
+    progress->onClick.Add(panel, &MenuPanel::OnProgressBtnClicked);
+    WithSound(progress);
+
+    // The daily parade in the bottom corner opposite the tuning button, with the day's best under its name.
+    Button* daily = Widgets::TextButton(root.get(), "DailyBtn", "每日挑战", Theme::kButtonOrange, {380, 150});
+    PinToCorner(daily->GetNode(), {1, 0}, 40);
+    Node* caption = daily->GetNode()->Find("Text");
+    caption->localPosition.y = 28;
+    caption->size.y = 70;
+    caption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
+    panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kSmallSize * 0.7f,
+                                           Theme::kWhite, {340, 50}, {0, -22, 0});
+    daily->onClick.Add(panel, &MenuPanel::OnDailyBtnClicked);
+    WithSound(daily);
+
     Button* gm = Widgets::TextButton(root.get(), "GMBtn", "调参", Theme::kButtonGray, {240, 150});
     PinToCorner(gm->GetNode(), {0, 0}, 40);
     gm->onClick.Add(panel, &MenuPanel::OnGMBtnClicked);

@@ -19,4 +19,6 @@ void RegisterAllTemplates() {
     RegisterPathVideoPanelTemplate();
     RegisterWhoGetFoodVideoPanelTemplate();
     RegisterKindScreens();
+    RegisterDailyResultPanelTemplate();
+    RegisterProgressPanelTemplate();
 }

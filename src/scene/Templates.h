@@ -23,3 +23,5 @@ void RegisterPathVideoPanelTemplate();
 void RegisterWhoGetFoodVideoPanelTemplate();
 // The answer and replay screens and the replay marks of each kind of question.
 void RegisterKindScreens();
+void RegisterDailyResultPanelTemplate();
+void RegisterProgressPanelTemplate();

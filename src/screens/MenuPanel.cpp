@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "flow/DailyBest.h"
+#include "flow/DailyParade.h"
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -17,6 +19,10 @@ void MenuPanel::OnEnter(const std::any&) {
     if (_StoreNoticeText) {
         _StoreNoticeText->text = gm->StoreNotice();
         _StoreNoticeText->GetNode()->SetActive(!gm->StoreNotice().empty());
+    }
+    if (_DailyBestText) {
+        const auto best = DailyBest::Of(CivilDate::Today());
+        _DailyBestText->text = best ? fmt::format("今日最佳 {0}", best->Sorce) : std::string("今天还没玩");
     }
 }
 
@@ -49,3 +55,21 @@ void MenuPanel::Init() {
 }
 
 void MenuPanel::AuthorizeWxFriendInteraction() {}
+
+void MenuPanel::OnProgressBtnClicked() {
+    Log::Info("OnProgressBtnClicked");
+    if (GameManager* gm = GameManager::Instance(); gm && gm->UIManager()) gm->UIManager()->PushUIPanel("ProgressPanel");
+}
+
+void MenuPanel::OnDailyBtnClicked() {
+    Log::Info("OnDailyBtnClicked");
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->GameEngine()) return;
+    const auto parade = DailyParade::For(CivilDate::Today(), gm->GameEngine()->LevelListData());
+    if (!parade) {
+        Log::Warning("OnDailyBtnClicked: the content offers fewer than three kinds of question; no daily parade");
+        return;
+    }
+    gm->StartDaily(*parade);
+    gm->ChangeState(EGameState::Playing);
+}

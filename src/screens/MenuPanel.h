@@ -24,6 +24,8 @@ public:
     // Says when progress cannot be kept (the record is unreadable or a save failed).
     Text* _StoreNoticeText = nullptr;
     StartFromToggleGroupView* _StartFromToggleGroupView = nullptr;
+    // The daily parade button's second line: the day's best, or that it is not played yet.
+    Text* _DailyBestText = nullptr;
 
     static const char* PanelName() { return "MenuPanel"; }
 
@@ -31,6 +33,9 @@ public:
     void OnStartBtnCilcked();
     void OnGMBtnClicked();
     void OnSettingBtnClicked();
+    void OnProgressBtnClicked();
+    // Plays today's daily parade (nothing when the content has none).
+    void OnDailyBtnClicked();
     void Init();
     void AuthorizeWxFriendInteraction();
 };

@@ -10,6 +10,8 @@
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // The seed given last (0 before any), which a run's records name.
+    static uint64_t CurrentSeed();
     // Takes `source` in place of the current one and returns the previous one.
     static std::unique_ptr<RandomSource> Install(std::unique_ptr<RandomSource> source);
     static RandomSource& Source();

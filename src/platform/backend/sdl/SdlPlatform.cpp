@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -94,10 +95,12 @@ bool SdlPlatform::Open(const Options& options) {
     services.text = mFonts.get();
     services.audio = mAudio.get();
     Backend::Install(services);
+    Clipboard::Install([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     return true;
 }
 
 void SdlPlatform::Close() {
+    if (mRenderer) Clipboard::Install(nullptr);
     if (mRenderer && Backend::GetRenderer() == mRenderer.get()) Backend::Reset();
     mAudio.reset();
     mRenderer.reset();  // its textures go before the SDL renderer

@@ -1,0 +1,58 @@
+// The answers, taken from the state changes around QuestionAnswer.
+#include "flow/AnswerRecorder.h"
+
+#include "answer/QuestionAnswerPanel.h"
+#include "flow/GameManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+
+AnswerRecorder::~AnswerRecorder() {
+    if (mInstance == this) mInstance = nullptr;
+    if (mSubscribed && GameManager::Instance() == mSubscribed)
+        mSubscribed->OnStateChanged.Remove(this, &AnswerRecorder::OnStateChanged);
+}
+
+void AnswerRecorder::Awake() {
+    mInstance = this;
+    mHistory.Load();
+    _GameManager->OnStateChanged.Add(this, &AnswerRecorder::OnStateChanged);
+    mSubscribed = _GameManager;
+}
+
+
+void AnswerRecorder::Update() {
+    if (!mAsked || mAsked->answeredMicros || !_GameManager || !_GameManager->UIManager()) return;
+    auto* panel = dynamic_cast<QuestionAnswerPanel*>(_GameManager->UIManager()->Top());
+    if (panel && panel->IsAnswerFinished()) mAsked->answeredMicros = Clock::Main().NowMicros();
+}
+
+void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
+    GameManager* gm = _GameManager;
+    if (to == EGameState::QuestionAnswer) {
+        mAsked.reset();
+        // A change that already moved on (a level with no question) is not an asked question.
+        ::GameEngine* engine = gm->GameEngine();
+        if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion) return;
+        const auto kind = AnswerKindOf(*engine->GameQuestion);
+        if (!kind) return;
+        mAsked = Asked{gm->Data.GetCurLevel(), *kind, gm->Data.CurSorce,
+                       engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt};
+        return;
+    }
+    if (from != EGameState::QuestionAnswer || !mAsked) return;
+    if (to != EGameState::Win && to != EGameState::MaybeLose) return;
+    const bool right = to == EGameState::Win;
+    AnswerRecord r;
+    r.Date = CivilDate::Today();
+    r.Level = mAsked->level;
+    r.Kind = mAsked->kind;
+    r.Result = right ? EAnswerResult::Right
+                     : (gm->LoseReason == ELoseReason::TimeUp ? EAnswerResult::TimeOut : EAnswerResult::Wrong);
+    const int64_t end = mAsked->answeredMicros ? *mAsked->answeredMicros : Clock::Main().NowMicros();
+    r.Seconds = static_cast<float>(static_cast<double>(end - mAsked->startMicros) / Clock::kMicrosPerSecond);
+    r.Seed = Random::CurrentSeed();
+    r.Sorce = mAsked->sorceBefore + (right ? mAsked->add : 0);
+    r.Daily = gm->InDaily();
+    mAsked.reset();
+    mHistory.Append(r);
+}

@@ -1,0 +1,46 @@
+// Records every answered question in the answer history, at one place of the
+// flow: the game manager's state changes. Entering QuestionAnswer notes the
+// level, the question's kind, the score so far and the time; leaving it for
+// Win (right) or MaybeLose (wrong, or out of time) appends the answer. The
+// answer time runs to the frame the answer screen took the answer (or to the
+// end of the countdown), not to the end of its animation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "flow/AnswerHistory.h"
+#include "flow/EGameState.h"
+#include "platform/core/Component.h"
+
+class GameManager;
+
+class AnswerRecorder : public Component {
+public:
+    explicit AnswerRecorder(GameManager& manager) : _GameManager(&manager) {}
+
+    // The recorder of the running game (the last one created), or null.
+    static AnswerRecorder* Instance() { return mInstance; }
+    AnswerHistory& History() { return mHistory; }
+
+    void Awake() override;
+    void Update() override;
+    ~AnswerRecorder() override;
+
+private:
+    struct Asked {
+        int32_t level;
+        EAnswerKind kind;
+        int32_t sorceBefore;
+        int32_t add;
+        int64_t startMicros;
+        std::optional<int64_t> answeredMicros;
+    };
+    void OnStateChanged(EGameState from, EGameState to);
+
+    GameManager* _GameManager;
+    AnswerHistory mHistory;
+    std::optional<Asked> mAsked;
+    GameManager* mSubscribed = nullptr;
+    static inline AnswerRecorder* mInstance = nullptr;
+};

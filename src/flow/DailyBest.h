@@ -1,0 +1,22 @@
+// The day's best daily parade, kept in the store under "DailyBest": the date,
+// the score and the marks of that run. Only the latest day is kept; a run of
+// another day replaces it, a run of the same day only when it scored more.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/CivilDate.h"
+
+struct DailyBest {
+    static constexpr const char* kKey = "DailyBest";
+
+    CivilDate Date;
+    int32_t Sorce = 0;
+    std::string Marks;
+
+    // The stored best of `day`, if there is one.
+    static std::optional<DailyBest> Of(CivilDate day);
+    // Keeps `run` when it is the first of its day or beats that day's best; true when kept.
+    static bool Offer(const DailyBest& run);
+};

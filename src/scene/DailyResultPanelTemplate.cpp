@@ -1,0 +1,47 @@
+// The daily result screen's template: a dimmed cover and a card with the day,
+// the score, the big row of marks, the day's best, the share text in a light
+// box with the copy hint, and the copy and back-to-menu buttons.
+#include "platform/core/Resources.h"
+#include "scene/Templates.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "screens/ClickedSound.h"
+#include "screens/DailyResultPanel.h"
+
+namespace {
+std::unique_ptr<Node> BuildDailyResultPanel() {
+    auto root = Widgets::ScreenRoot("DailyResultPanel");
+    auto* panel = root->AddComponent<DailyResultPanel>();
+    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+
+    Node* card = Widgets::Card(root.get(), "Card", {940, 1500})->GetNode();
+    Widgets::Picture(card, "Star", "Textures/UI/Star", {180, 180}, {0, 700, 0});
+    panel->_TitleText = Widgets::Label(card, "TitleText", "", Theme::kTitleSize * 0.9f, Theme::kInk, {860, 130},
+                                       {0, 540, 0});
+    panel->_TitleText->bold = true;
+    panel->_SorceText = Widgets::Label(card, "SorceText", "", Theme::kHeadingSize, Theme::kInk, {800, 100}, {0, 410, 0});
+    panel->_MarksText = Widgets::Label(card, "MarksText", "", 110, Theme::kInk, {860, 150}, {0, 270, 0});
+    panel->_BestText =
+        Widgets::Label(card, "BestText", "", Theme::kBodySize, Theme::kInkSoft, {800, 80}, {0, 150, 0});
+
+    Node* box = Widgets::Block(card, "ShareBox", Theme::kWhite.WithAlpha(200), {820, 330}, {0, -60, 0})->GetNode();
+    panel->_ShareText =
+        Widgets::Label(box, "ShareText", "", Theme::kSmallSize, Theme::kInk, {780, 300}, {}, TextAlign::MiddleCenter);
+    panel->_CopyHintText =
+        Widgets::Label(card, "CopyHintText", "", Theme::kSmallSize * 0.85f, Theme::kInkSoft, {820, 70}, {0, -270, 0});
+
+    Button* copy =
+        Widgets::TextButton(card, "CopyBtn", "复制分享", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -410, 0});
+    copy->onClick.Add(panel, &DailyResultPanel::OnCopyBtnClicked);
+    copy->GetNode()->AddComponent<ClickedSound>();
+    Button* back =
+        Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonGray, Theme::kWideButtonSize, {0, -600, 0});
+    back->onClick.Add(panel, &DailyResultPanel::OnBackMenuBtnClicked);
+    back->GetNode()->AddComponent<ClickedSound>();
+    return root;
+}
+}  // namespace
+
+void RegisterDailyResultPanelTemplate() {
+    Resources::Register("Prefabs/UI/Panels/DailyResultPanel", &BuildDailyResultPanel);
+}

@@ -1,0 +1,132 @@
+// The progress screen's template: a full card with the title and the close
+// button; the levels played and the longest streak; a row per kind of question
+// with its Chinese name, its average answer time, two accuracy bars (all
+// answers in blue above, the last 7 days in orange below) and both figures;
+// and the 30-day chart with its accuracy line (blue) and best-score line
+// (orange), first and last day under it. The empty state is a star and two
+// lines saying how to get a history.
+#include <fmt/format.h>
+
+#include "platform/core/Resources.h"
+#include "platform/ui/Polyline.h"
+#include "scene/Templates.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "screens/ClickedSound.h"
+#include "screens/ProgressPanel.h"
+
+namespace {
+constexpr Vec2 kCardSize{1010, 1800};
+const Color kAllColor = Color::Hex("#3a8ee6ff");
+const Color kRecentColor = Theme::kOrange;
+const Color kTrack = Color::Hex("#00000014");
+constexpr float kBarLeft = -250;
+constexpr float kBarWidth = 470;
+constexpr float kBarHeight = 30;
+constexpr float kRowTop = 440;
+constexpr float kRowStep = 150;
+constexpr Vec2 kChartSize{860, 330};
+constexpr Vec3 kChartCentre{0, -540, 0};
+
+Image* Bar(Node* row, const char* name, Color color, float y) {
+    Widgets::Block(row, std::string(name) + "Track", kTrack, {kBarWidth, kBarHeight}, {kBarLeft + kBarWidth / 2, y, 0});
+    Image* bar = Widgets::Block(row, name, color, {kBarWidth, kBarHeight}, {kBarLeft, y, 0});
+    bar->GetNode()->pivot = {0, 0.5f};
+    return bar;
+}
+
+void Legend(Node* parent, Color color, const char* text, Vec3 at) {
+    Widgets::Block(parent, std::string(text) + "Swatch", color, {44, 24}, at);
+    Widgets::Label(parent, std::string(text) + "Legend", text, Theme::kSmallSize * 0.85f, Theme::kInkSoft, {200, 60},
+                   {at.x + 130, at.y, 0}, TextAlign::MiddleLeft);
+}
+
+void BuildKindRows(Node* content, ProgressPanel* panel) {
+    Widgets::Label(content, "KindsHeading", "各题型正确率", Theme::kBodySize, Theme::kInk, {440, 80},
+                   {-250, kRowTop + 110, 0}, TextAlign::MiddleLeft)
+        ->bold = true;
+    Legend(content, kAllColor, "全部", {110, kRowTop + 110, 0});
+    Legend(content, kRecentColor, "近7天", {290, kRowTop + 110, 0});
+    for (size_t k = 0; k < kAnswerKindCount; ++k) {
+        const AnswerKindInfo& info = AnswerKinds()[k];
+        const float y = kRowTop - kRowStep * static_cast<float>(k);
+        Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", info.id), {940, kRowStep - 10}, {0, y, 0});
+        Widgets::Label(row, "Name", info.name, Theme::kSmallSize, Theme::kInk, {200, 60}, {-370, 22, 0},
+                       TextAlign::MiddleLeft);
+        panel->_TimeTexts[k] = Widgets::Label(row, "TimeText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+                                              {200, 50}, {-370, -30, 0}, TextAlign::MiddleLeft);
+        panel->_AllBars[k] = Bar(row, "AllBar", kAllColor, 20);
+        panel->_RecentBars[k] = Bar(row, "RecentBar", kRecentColor, -20);
+        panel->_AccuracyTexts[k] = Widgets::Label(row, "AccuracyText", "", Theme::kSmallSize * 0.85f, Theme::kInk,
+                                                  {230, 60}, {355, 0, 0}, TextAlign::MiddleRight);
+    }
+    panel->_BarWidth = kBarWidth;
+}
+
+void BuildChart(Node* content, ProgressPanel* panel) {
+    const float top = kChartCentre.y + kChartSize.y / 2;
+    Widgets::Label(content, "ChartHeading", "近30天", Theme::kBodySize, Theme::kInk, {300, 80}, {-330, top + 90, 0},
+                   TextAlign::MiddleLeft)
+        ->bold = true;
+    Legend(content, kAllColor, "正确率", {-60, top + 90, 0});
+    Widgets::Block(content, "SorceSwatch", kRecentColor, {44, 24}, {170, top + 90, 0});
+    panel->_SorceMaxText = Widgets::Label(content, "SorceMaxText", "最高分", Theme::kSmallSize * 0.85f,
+                                          Theme::kInkSoft, {260, 60}, {330, top + 90, 0}, TextAlign::MiddleLeft);
+
+    Widgets::Block(content, "ChartBox", Theme::kWhite.WithAlpha(170), {kChartSize.x + 60, kChartSize.y + 60},
+                   kChartCentre);
+    for (float f : {0.0f, 0.5f, 1.0f})
+        Widgets::Block(content, fmt::format("Grid_{0}", static_cast<int>(f * 100)), kTrack, {kChartSize.x, 3},
+                       {0, kChartCentre.y - kChartSize.y / 2 + f * kChartSize.y, 0});
+    Widgets::Label(content, "Top", "100%", Theme::kSmallSize * 0.7f, Theme::kInkSoft, {120, 40},
+                   {-kChartSize.x / 2 + 40, top + 10, 0});
+    auto line = [&](const char* name, Color color) {
+        Node* node = Widgets::Rect(content, name, kChartSize, kChartCentre);
+        auto* l = node->AddComponent<Polyline>();
+        l->color = color;
+        l->thickness = 10;
+        l->roundCaps = true;
+        return l;
+    };
+    panel->_SorceLine = line("SorceLine", kRecentColor);
+    panel->_AccuracyLine = line("AccuracyLine", kAllColor);
+    panel->_ChartSize = kChartSize;
+    const float below = kChartCentre.y - kChartSize.y / 2 - 70;
+    panel->_FirstDayText = Widgets::Label(content, "FirstDayText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+                                          {240, 60}, {-kChartSize.x / 2 + 90, below, 0});
+    panel->_LastDayText = Widgets::Label(content, "LastDayText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+                                         {240, 60}, {kChartSize.x / 2 - 90, below, 0});
+}
+
+std::unique_ptr<Node> BuildProgressPanel() {
+    auto root = Widgets::ScreenRoot("ProgressPanel");
+    auto* panel = root->AddComponent<ProgressPanel>();
+    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+
+    Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
+    Widgets::Label(card, "Title", "我的进步", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 790, 0})->bold = true;
+    Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
+                                        {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0});
+    close->onClick.Add(panel, &ProgressPanel::OnCloseBtnClicked);
+    close->GetNode()->AddComponent<ClickedSound>();
+
+    Node* content = Widgets::Rect(card, "Content", kCardSize);
+    panel->_ContentNode = content;
+    panel->_LevelsText = Widgets::Label(content, "LevelsText", "", Theme::kBodySize, Theme::kInk, {440, 80},
+                                        {-230, 670, 0});
+    panel->_StreakText = Widgets::Label(content, "StreakText", "", Theme::kBodySize, Theme::kInk, {440, 80},
+                                        {230, 670, 0});
+    BuildKindRows(content, panel);
+    BuildChart(content, panel);
+
+    Node* empty = Widgets::Rect(card, "Empty", kCardSize);
+    panel->_EmptyNode = empty;
+    Widgets::Picture(empty, "Star", "Textures/UI/Star", {220, 220}, {0, 240, 0});
+    Widgets::Label(empty, "EmptyTitle", "还没有答题记录", Theme::kHeadingSize, Theme::kInk, {860, 110}, {0, 40, 0});
+    Widgets::Label(empty, "EmptyHint", "先去玩几关吧！每答一题，这里都会记下来，让你看到自己的记忆力一天天进步",
+                   Theme::kBodySize * 0.85f, Theme::kInkSoft, {820, 240}, {0, -150, 0});
+    return root;
+}
+}  // namespace
+
+void RegisterProgressPanelTemplate() { Resources::Register("Prefabs/UI/Panels/ProgressPanel", &BuildProgressPanel); }
