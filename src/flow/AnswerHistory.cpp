@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/KeyValueStore.h"
@@ -78,19 +80,20 @@ std::optional<AnswerRecord> ReadEntry(const json& e) {
 }  // namespace
 
 std::string AnswerHistory::Serialize(const std::vector<AnswerRecord>& answers) {
-    json list = json::array();
-    for (const AnswerRecord& r : answers)
-        list.push_back({{"Date", r.Date.ToString()},
-                        {"Level", r.Level},
-                        {"Kind", InfoOf(r.Kind).id},
-                        {"Result", ToString(r.Result)},
-                        {"Seconds", std::round(r.Seconds * 1000.0) / 1000.0},
-                        {"Seed", r.Seed},
-                        {"Sorce", r.Sorce},
-                        {"Daily", r.Daily}});
     // One answer a line: readable, and a few hundred kilobytes at the bound.
-    std::string text = "{\"Version\": " + std::to_string(kVersion) + ", \"Answers\": [";
-    for (size_t i = 0; i < list.size(); ++i) text += (i ? ",\n" : "\n") + list[i].dump();
+    // Written directly (every member is a number, a bool or a fixed word), as
+    // the whole entry is written again at every answer.
+    std::string text = fmt::format("{{\"Version\": {0}, \"Answers\": [", kVersion);
+    text.reserve(answers.size() * 140 + 64);
+    for (size_t i = 0; i < answers.size(); ++i) {
+        const AnswerRecord& r = answers[i];
+        fmt::format_to(std::back_inserter(text),
+                       "{0}{{\"Date\":\"{1}\",\"Level\":{2},\"Kind\":\"{3}\",\"Result\":\"{4}\",\"Seconds\":{5},"
+                       "\"Seed\":{6},\"Sorce\":{7},\"Daily\":{8}}}",
+                       i ? ",\n" : "\n", r.Date.ToString(), r.Level, InfoOf(r.Kind).id, ToString(r.Result),
+                       std::round(static_cast<double>(r.Seconds) * 1000.0) / 1000.0, r.Seed, r.Sorce,
+                       r.Daily ? "true" : "false");
+    }
     text += "\n]}\n";
     return text;
 }

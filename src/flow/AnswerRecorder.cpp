@@ -32,10 +32,15 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
         mAsked.reset();
         // A change that already moved on (a level with no question) is not an asked question.
         ::GameEngine* engine = gm->GameEngine();
-        if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion) return;
-        const auto kind = AnswerKindOf(*engine->GameQuestion);
+        if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion || !engine->QuestionCfg)
+            return;
+        const auto kind = AnswerKindOf(*engine->QuestionCfg);
         if (!kind) return;
-        mAsked = Asked{gm->Data.GetCurLevel(), *kind, gm->Data.CurSorce,
+        // A daily parade's level is named by its place in the level list.
+        int32_t level = gm->Data.GetCurLevel();
+        if (const DailyRun* daily = gm->Daily(); daily && level <= static_cast<int32_t>(daily->Parade.Levels.size()))
+            level = daily->Parade.Levels[static_cast<size_t>(level - 1)];
+        mAsked = Asked{level, *kind, gm->Data.CurSorce,
                        engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt};
         return;
     }

@@ -1,0 +1,103 @@
+// The progress screen in the real game, opened from the menu's chart button:
+// the empty state when nothing is recorded, and a fixed history drawn as
+// summary texts, two bars per kind and the 30-day lines.
+#include "MainSceneFixture.h"
+#include "flow/AnswerHistory.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Polyline.h"
+
+namespace {
+constexpr CivilDate kToday{2026, 12, 23};
+
+AnswerRecord A(int daysAgo, EAnswerKind kind, EAnswerResult result, float seconds, int32_t sorce) {
+    AnswerRecord r;
+    r.Date = kToday.AddDays(-daysAgo);
+    r.Kind = kind;
+    r.Result = result;
+    r.Seconds = seconds;
+    r.Sorce = sorce;
+    return r;
+}
+
+struct ProgressPanelTest : MainSceneFixture {
+    void SetUp() override { CivilDate::SetToday(kToday); }
+    void TearDown() override { CivilDate::SetToday(std::nullopt); }
+    void Open() {
+        Launch();
+        Tap("ProgressBtn");
+        ASSERT_EQ(Top(), "ProgressPanel");
+    }
+    Node* Row(EAnswerKind kind) { return Find(std::string("Kind_") + InfoOf(kind).id); }
+    float BarWidth(EAnswerKind kind, const char* bar) {
+        Node* node = Row(kind)->Find(bar);
+        return node->ActiveSelf() ? node->size.x : -1;
+    }
+    std::string RowText(EAnswerKind kind, const char* name) { return Row(kind)->Find(name)->GetComponent<Text>()->text; }
+};
+}  // namespace
+
+TEST_F(ProgressPanelTest, WithNoHistoryItSaysWhatToDo) {
+    Open();
+    EXPECT_NE(Find("EmptyTitle"), nullptr);
+    EXPECT_EQ(TextOf("EmptyTitle"), "还没有答题记录");
+    EXPECT_EQ(Find("Kind_Stat"), nullptr);
+    Tap("CloseBtn");
+    harness->StepFrame();
+    EXPECT_EQ(Top(), "MenuPanel");
+}
+
+TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
+    using K = EAnswerKind;
+    using R = EAnswerResult;
+    const std::vector<AnswerRecord> history = {
+        A(20, K::Stat, R::Right, 2, 4), A(20, K::Stat, R::Wrong, 4, 4),     A(20, K::Path, R::Right, 3, 10),
+        A(2, K::Stat, R::Right, 1, 3),  A(2, K::Path, R::TimeOut, 10, 10), A(0, K::Sequence, R::Right, 3, 20),
+    };
+    KeyValueStore::Main().SetString(AnswerHistory::kKey, AnswerHistory::Serialize(history));
+    Open();
+    EXPECT_EQ(Find("EmptyTitle"), nullptr);
+    EXPECT_EQ(TextOf("LevelsText"), "已玩 <color=#ffa500ff>6</color> 关");
+    EXPECT_EQ(TextOf("StreakText"), "最长连对 <color=#ffa500ff>2</color> 题");
+
+    const float full = BarWidth(K::Sequence, "AllBar");
+    ASSERT_GT(full, 100);
+    struct BarCase {
+        K kind;
+        float all, recent;  // fractions of the full bar; -1 hidden
+        const char* accuracy;
+        const char* time;
+    };
+    const BarCase bars[] = {
+        {K::Stat, 2.0f / 3, 1, "67% / 100%", "平均 2.3 秒"},
+        {K::StatStartWithFood, -1, -1, "— / —", "还没答过"},
+        {K::Sequence, 1, 1, "100% / 100%", "平均 3.0 秒"},
+        {K::Path, 0.5f, 0, "50% / 0%", "平均 6.5 秒"},
+        {K::WhoGetFood, -1, -1, "— / —", "还没答过"},
+    };
+    for (const BarCase& b : bars) {
+        SCOPED_TRACE(InfoOf(b.kind).id);
+        EXPECT_EQ(RowText(b.kind, "Name"), InfoOf(b.kind).name);
+        EXPECT_NEAR(BarWidth(b.kind, "AllBar"), b.all < 0 ? -1 : b.all * full, 0.5f);
+        EXPECT_NEAR(BarWidth(b.kind, "RecentBar"), b.recent < 0 ? -1 : b.recent * full, 0.5f);
+        EXPECT_EQ(RowText(b.kind, "AccuracyText"), b.accuracy);
+        EXPECT_EQ(RowText(b.kind, "TimeText"), b.time);
+    }
+
+    // Three days with answers: three points on each line, oldest leftmost; the
+    // best score of the month (20) is the top of the chart.
+    const auto& acc = Find("AccuracyLine")->GetComponent<Polyline>()->Points;
+    const auto& best = Find("SorceLine")->GetComponent<Polyline>()->Points;
+    ASSERT_EQ(acc.size(), 3u);
+    ASSERT_EQ(best.size(), 3u);
+    EXPECT_LT(acc[0].x, acc[1].x);
+    EXPECT_LT(acc[1].x, acc[2].x);
+    const float height = Find("AccuracyLine")->size.y;
+    EXPECT_NEAR(acc[0].y, (2.0f / 3) * height - height / 2, 0.5f);
+    EXPECT_NEAR(acc[1].y, 0.5f * height - height / 2, 0.5f);
+    EXPECT_NEAR(acc[2].y, height / 2, 0.5f);
+    EXPECT_NEAR(best[0].y, 0.5f * height - height / 2, 0.5f);
+    EXPECT_NEAR(best[2].y, height / 2, 0.5f);
+    EXPECT_EQ(TextOf("SorceMaxText"), "最高分（顶端 20）");
+    EXPECT_EQ(TextOf("FirstDayText"), "11月24日");
+    EXPECT_EQ(TextOf("LastDayText"), "12月23日");
+}
