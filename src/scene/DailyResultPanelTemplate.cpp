@@ -1,6 +1,8 @@
 // The daily result screen's template: a dimmed cover and a card with the day,
 // the score, the big row of marks, the day's best, the share text in a light
 // box with the copy hint, and the copy and back-to-menu buttons.
+#include <fmt/format.h>
+
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
@@ -20,7 +22,12 @@ std::unique_ptr<Node> BuildDailyResultPanel() {
                                        {0, 540, 0});
     panel->_TitleText->bold = true;
     panel->_SorceText = Widgets::Label(card, "SorceText", "", Theme::kHeadingSize, Theme::kInk, {800, 100}, {0, 410, 0});
-    panel->_MarksText = Widgets::Label(card, "MarksText", "", 110, Theme::kInk, {860, 150}, {0, 270, 0});
+    Node* marks = Widgets::Rect(card, "Marks", {860, 150}, {0, 270, 0});
+    for (size_t i = 0; i < panel->_MarkImages.size(); ++i)
+        panel->_MarkImages[i] = Widgets::Picture(marks, fmt::format("Mark_{0}", i), "Textures/UI/Wrong", {130, 130},
+                                                 {(static_cast<float>(i) - 2) * 160, 0, 0});
+    panel->_RightSprite = "Textures/UI/Right";
+    panel->_WrongSprite = "Textures/UI/Wrong";
     panel->_BestText =
         Widgets::Label(card, "BestText", "", Theme::kBodySize, Theme::kInkSoft, {800, 80}, {0, 150, 0});
 

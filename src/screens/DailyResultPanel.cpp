@@ -6,6 +6,7 @@
 #include "flow/DailyRun.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clipboard.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 void DailyResultPanel::OnEnter(const std::any& param) {
@@ -14,10 +15,11 @@ void DailyResultPanel::OnEnter(const std::any& param) {
     mShare = DailyRun::ShareText(p.Date, p.Sorce, p.Won);
     if (_TitleText) _TitleText->text = fmt::format("每日挑战 {0}月{1}日", p.Date.month, p.Date.day);
     if (_SorceText) _SorceText->text = fmt::format("得分 <color=#ffa500ff>{0}</color>", p.Sorce);
-    if (_MarksText) _MarksText->text = DailyRun::Marks(p.Won);
+    for (size_t i = 0; i < _MarkImages.size(); ++i)
+        if (_MarkImages[i]) _MarkImages[i]->sprite = static_cast<int>(i) < p.Won ? _RightSprite : _WrongSprite;
     if (_BestText)
         _BestText->text = p.NewBest ? std::string("今日最佳！") : fmt::format("今日最佳：{0}", p.Best);
-    if (_ShareText) _ShareText->text = mShare;
+    if (_ShareText) _ShareText->text = ShownText(mShare);
     OnCopyBtnClicked();
 }
 
@@ -31,4 +33,14 @@ void DailyResultPanel::OnBackMenuBtnClicked() {
     if (!gm) return;
     gm->EndDaily();
     gm->ChangeState(EGameState::Ready);
+}
+
+std::string DailyResultPanel::ShownText(const std::string& share) {
+    std::string out;
+    for (size_t i = 0; i < share.size();) {
+        if (share.compare(i, 3, "✔") == 0) out += "√", i += 3;
+        else if (share.compare(i, 3, "✘") == 0) out += "×", i += 3;
+        else out += share[i++];
+    }
+    return out;
 }

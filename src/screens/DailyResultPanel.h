@@ -4,11 +4,13 @@
 // the daily parade and returns to the menu.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "panels/BasePanel.h"
 #include "platform/core/CivilDate.h"
 
+class Image;
 class Text;
 
 class DailyResultPanel : public EasyUIManager::BasePanel {
@@ -23,7 +25,10 @@ public:
 
     Text* _TitleText = nullptr;
     Text* _SorceText = nullptr;
-    Text* _MarksText = nullptr;
+    // The marks as pictures (fonts without ✔ and ✘ still show them), one a level.
+    std::array<Image*, 5> _MarkImages{};
+    std::string _RightSprite;
+    std::string _WrongSprite;
     Text* _BestText = nullptr;
     Text* _ShareText = nullptr;
     Text* _CopyHintText = nullptr;
@@ -35,6 +40,8 @@ public:
     void OnBackMenuBtnClicked();
 
     const std::string& ShareText() const { return mShare; }
+    // The share text as the screen shows it: ✔ and ✘ as √ and ×, which every font here has.
+    static std::string ShownText(const std::string& share);
 
 private:
     std::string mShare;

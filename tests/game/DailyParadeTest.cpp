@@ -15,6 +15,7 @@
 #include "flow/DailyParade.h"
 #include "flow/GameDataJson.h"
 #include "platform/core/Clipboard.h"
+#include "platform/ui/Image.h"
 #include "screens/DailyResultPanel.h"
 
 namespace {
@@ -181,10 +182,11 @@ TEST_F(DailyRunTest, ALossEndsItOnItsResultWithoutTouchingTheProgressRecord) {
     EXPECT_EQ(Find("ResultLosePanel"), nullptr);  // no revive, no replay
     EXPECT_EQ(Find("ReviveBtn"), nullptr);
     const std::string share = "记忆大游行 每日挑战 2026-12-23\n得分 0  0/5\n✘✘✘✘✘";
-    EXPECT_EQ(TextOf("ShareText"), share);
+    EXPECT_EQ(TextOf("ShareText"), "记忆大游行 每日挑战 2026-12-23\n得分 0  0/5\n×××××");
     EXPECT_EQ(copied, share);
     EXPECT_EQ(TextOf("CopyHintText"), "已复制到剪贴板，快去分享吧");
-    EXPECT_EQ(TextOf("MarksText"), "✘✘✘✘✘");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Find("Mark_" + std::to_string(i))->GetComponent<Image>()->sprite, "Textures/UI/Wrong");
     EXPECT_EQ(TextOf("TitleText"), "每日挑战 12月23日");
     EXPECT_EQ(KeyValueStore::Main().GetString("GameData"), stored);
 
