@@ -75,8 +75,10 @@ void MoveItem::OnEndDrag(const PointerEventData& data) {
             if (auto* s = hit.node->GetComponent<AnimalSolt>()) slot = s;  // the later one decides
         }
     }
-    // A slot with a picture resting in it: a drop beside that picture still exchanges.
-    if (slot && !other) other = RestingAt(slot->GetNode()->Position());
+    // Over a slot, the partner is the picture resting in it (a drop beside that
+    // picture still exchanges, and one gliding across the slot is no partner), so
+    // a slot never holds two pictures.
+    if (slot) other = RestingAt(slot->GetNode()->Position());
 
     Vec3 place = vector;
     if (other) {

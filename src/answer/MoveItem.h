@@ -1,10 +1,10 @@
 // The drag handling of one picture of the order answer screen. The picture
 // follows the pointer from its first move and is drawn above its siblings
 // while dragged. On release the hit test under the pointer decides:
-//   another picture ("Item")  the two exchange places and slots;
 //   a slot ("Slot")           the picture takes the slot; a picture resting in
 //                             that slot goes to where the dragged one came from,
 //                             with its old slot (or none);
+//   another picture ("Item")  (over no slot) the two exchange places and slots;
 //   nothing of these          the picture goes back to where its drag began.
 // Every move after a release is a short glide of _SettleDuration seconds.
 // A cancelled drag, and one of a picture that is no longer interactable (the
