@@ -147,3 +147,23 @@ TEST_F(TweenTest, CompletionMayDestroyTheTarget) {
     harness.StepFrames(3);
     EXPECT_EQ(harness.Root().Find("n"), nullptr);
 }
+
+TEST_F(TweenTest, AStepAppendedFromAnotherNodeIsSkippedOnceThatNodeIsDestroyed) {
+    // The other node's move and completion would write to freed memory; this
+    // node's own steps before and after keep their time and run.
+    Node* other = harness.Root().AddChild("other");
+    std::vector<int64_t> ownSteps;
+    bool otherCompleted = false;
+    auto own = Tween::LocalMoveX(node, 10, 0.2f).SetEase(Ease::Linear);
+    own.Append(Tween::LocalMoveX(other, 50, 0.4f).OnComplete([&] { otherCompleted = true; }));
+    own.AppendCallback([&] { ownSteps.push_back(Clock::Main().Frame()); });
+    own.OnComplete([&] { ownSteps.push_back(Clock::Main().Frame()); });
+    harness.StepFrames(3);  // the other node's move has begun
+    ASSERT_GT(other->localPosition.x, 0);
+    harness.GetScene().DestroyImmediate(other);
+    harness.StepFrames(10);
+    EXPECT_FLOAT_EQ(node->localPosition.x, 10);
+    EXPECT_FALSE(otherCompleted);
+    EXPECT_EQ(ownSteps, (std::vector<int64_t>{6, 6}));
+    EXPECT_FALSE(own.IsActive());
+}

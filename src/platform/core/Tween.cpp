@@ -176,11 +176,21 @@ TweenHandle& TweenHandle::Append(TweenHandle next) {
     auto data = mData.lock();
     auto other = next.mData.lock();
     if (!data || !other || data == other) return *this;
-    for (auto& step : other->steps) data->steps.push_back(std::move(step));
+    // The steps stay tied to their own target, which may go before this tween ends.
+    auto tie = [&other](TweenStep& step) {
+        if (step.bound || !other->bound) return;
+        step.bound = true;
+        step.life = other->targetLife;
+    };
+    for (auto& step : other->steps) {
+        tie(step);
+        data->steps.push_back(std::move(step));
+    }
     if (other->onComplete) {
         TweenStep call;
         call.eased = false;
         call.end = std::move(other->onComplete);
+        tie(call);
         data->steps.push_back(std::move(call));
     }
     other->killed = true;

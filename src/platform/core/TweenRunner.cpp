@@ -34,13 +34,13 @@ void TweenRunner::Advance(const std::shared_ptr<TweenData>& tween, int64_t delta
         TweenStep& step = tween->steps[tween->current];
         if (!step.begun) {
             step.begun = true;
-            if (step.begin) step.begin();
+            if (step.begin && !step.Gone()) step.begin();
             if (!tween->Alive()) return;
         }
         const int64_t use = std::min(deltaMicros, step.durationMicros - step.elapsedMicros);
         step.elapsedMicros += use;
         deltaMicros -= use;
-        if (step.apply) {
+        if (step.apply && !step.Gone()) {
             const float t = step.durationMicros > 0
                                 ? static_cast<float>(static_cast<double>(step.elapsedMicros) / step.durationMicros)
                                 : 1.0f;
@@ -48,7 +48,7 @@ void TweenRunner::Advance(const std::shared_ptr<TweenData>& tween, int64_t delta
             if (!tween->Alive()) return;
         }
         if (step.elapsedMicros < step.durationMicros) return;
-        if (step.end) {
+        if (step.end && !step.Gone()) {
             auto end = step.end;  // the callback may append to or kill this tween
             end();
             if (!tween->Alive()) return;

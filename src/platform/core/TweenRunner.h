@@ -20,6 +20,11 @@ struct TweenStep {
     std::function<void()> begin;             // reads start values
     std::function<void(float)> apply;        // eased progress 0..1
     std::function<void()> end;               // appended callbacks
+    // A step appended from another node's tween keeps that node's life: once
+    // the node is gone the step only lets its time pass.
+    std::weak_ptr<const void> life;
+    bool bound = false;
+    bool Gone() const { return bound && life.expired(); }
 };
 
 struct TweenData {
