@@ -11,6 +11,16 @@ add_executable(memory-parade ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(memory-parade PRIVATE mp_app)
 mp_warnings(memory-parade)
 mp_tests(test_app app mp_app)
+# The program finds "assets" beside itself: in the build folder, a link to the
+# source tree's; installed, <prefix>/share/memory-parade/assets beside <prefix>/bin.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+# The tools that made the art stay behind.
+install(TARGETS memory-parade RUNTIME DESTINATION bin)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/memory-parade/assets PATTERN tools EXCLUDE)
+# Installed to a fresh prefix, the game runs from another working folder.
+add_test(NAME e2e.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/install_test.sh ${CMAKE_BINARY_DIR}
+                                  $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.install PROPERTIES TIMEOUT 120)
 
 # End-to-end runs of the real binary.
 add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_test.sh $<TARGET_FILE:memory-parade>)

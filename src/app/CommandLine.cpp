@@ -31,7 +31,7 @@ std::string Quote(const std::string& s) { return "\"" + PrintableText::Escape(s)
 
 std::string CommandLine::Usage() {
     return "usage: memory-parade [--headless [options]] | --check-content [DIR] | --ui-gallery --screenshot FILE\n"
-           "options: --seed N --content DIR --save-dir DIR --fps N --log FILE --log-time\n"
+           "options: --seed N --content DIR --save-dir DIR --assets DIR --fps N --log FILE --log-time\n"
            "         --autoplay right|wrong|timeout|random --on-lose revive|again|menu|video\n"
            "         --until-level N --max-levels N --max-seconds S --script FILE --screenshot FILE\n"
            "         --window WIDTHxHEIGHT (window size in pixels, default 540x960)\n"
@@ -107,6 +107,8 @@ bool CommandLine::Parse(const std::vector<std::string>& args, std::string& error
             if (!value(contentDir)) return false;
         } else if (a == "--save-dir") {
             if (!value(saveDir)) return false;
+        } else if (a == "--assets") {
+            if (!value(assetsDir)) return false;
         } else if (a == "--fps") {
             if (!integer(1, 1000, n)) return false;
             fps = static_cast<int>(n);

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<unsigned long long> seed;
     std::string contentDir;  // empty: the default content
     std::string saveDir;     // empty: the user's data folder
+    std::string assetsDir;   // empty: MP_ASSETS, else beside the program or under its install prefix
     int fps = 60;
     std::string logFile;
     bool logTime = false;

@@ -1,10 +1,13 @@
 // memory-parade: parses the command line and runs the chosen mode.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/AssetLocator.h"
 #include "app/CommandLine.h"
 #include "app/Modes.h"
+#include "platform/core/AssetPaths.h"
 #include "platform/core/PrintableText.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +18,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 2;
     }
+    // Checking a named content folder needs no assets; everything else does.
+    const AssetLocator::Result assets =
+        AssetLocator::Find(cmd.assetsDir, std::getenv("MP_ASSETS"), AssetLocator::ProgramPath(argv[0]));
+    const bool needed = !(cmd.mode == CommandLine::Mode::CheckContent && !cmd.contentDir.empty());
+    if (assets.folder.empty() && (needed || assets.badValue)) {
+        std::fprintf(stderr, "memory-parade: %s\n", assets.error.c_str());
+        return assets.badValue ? 2 : 1;
+    }
+    AssetPaths::SetRoot(assets.folder);
     switch (cmd.mode) {
         case CommandLine::Mode::CheckContent: return RunCheckContent(cmd);
         case CommandLine::Mode::UiGallery: return RunUiGallery(cmd);

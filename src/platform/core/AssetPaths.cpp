@@ -1,30 +1,15 @@
-// The assets folder lookup.
+// The assets folder in use.
 #include "platform/core/AssetPaths.h"
 
-#include <cstdlib>
-#include <sys/stat.h>  // for checking that a folder exists
-
 namespace {
-std::string& Override() {
-    static std::string root;
+std::string& Current() {
+    static std::string root = "assets";
     return root;
-}
-// Unused where the build names no assets folder.
-[[maybe_unused]] bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 }  // namespace
 
-std::string AssetPaths::Root() {
-    if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("MEMORY_PARADE_ASSETS"); env && *env) return env;
-#ifdef MP_ASSET_DIR
-    if (IsFolder(MP_ASSET_DIR)) return MP_ASSET_DIR;
-#endif
-    return "assets";
-}
+std::string AssetPaths::Root() { return Current(); }
 
-void AssetPaths::SetRoot(std::string root) { Override() = std::move(root); }
+void AssetPaths::SetRoot(std::string root) { Current() = root.empty() ? "assets" : std::move(root); }
 
-std::string AssetPaths::Resolve(std::string_view relative) { return Root() + "/" + std::string(relative); }
+std::string AssetPaths::Resolve(std::string_view relative) { return Current() + "/" + std::string(relative); }

@@ -1,6 +1,6 @@
-// Where the game's assets folder is: the setting MEMORY_PARADE_ASSETS when set,
-// else the folder the build was configured with, else "assets" beside the
-// working folder. Content, pictures, sounds and fonts are found below it.
+// Where the game's assets folder is. The program sets it at start; until then,
+// and in tests, it is "assets" in the working folder. Content, pictures and
+// sounds are found below it.
 #pragma once
 
 #include <string>
