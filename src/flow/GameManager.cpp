@@ -16,20 +16,10 @@
 
 using Model::Question::EQuestionType;
 
-GameManager::~GameManager() {
-    if (mInstance == this) mInstance = nullptr;
-}
-
-void GameManager::Awake() {
-    if (mInstance && mInstance != this) {
-        GetScene()->Destroy(GetNode());
-        return;
-    }
-    mInstance = this;
-}
+void GameManager::Awake() { ClaimInstance("GameManager"); }
 
 void GameManager::Start() {
-    if (mInstance != this) return;
+    if (!IsInstance()) return;
     if (_GameEngine) _GameEngine->SetHost(this);
     using S = EGameState;
     using M = GameManager;

@@ -16,13 +16,14 @@
 #include "flow/ELoseReason.h"
 #include "flow/GameData.h"
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/Event.h"
 #include "platform/core/StateMachine.h"
 #include "panels/UIManager.h"
 
 class HeadView;
 
-class GameManager : public Component, public GameEngineHost {
+class GameManager : public Component, public GameEngineHost, public Singleton<GameManager> {
 public:
     // The stored entry of the progress record, and where unreadable text is kept.
     static constexpr const char* kDataKey = "GameData";
@@ -42,8 +43,6 @@ public:
     // the state before it and the state asked for; an ignored request raises nothing.
     Event<EGameState, EGameState> OnStateChanged;
 
-    ~GameManager() override;
-    static GameManager* Instance() { return mInstance; }
     EasyUIManager::UIManager* UIManager() const { return _UIMgr; }
     ::GameEngine* GameEngine() const { return _GameEngine; }
     const PassedLevelDescDataPtr& PassedLevelDescData() const { return _PassedLevelDescData; }
@@ -107,7 +106,6 @@ private:
     void SetHeadScore(int32_t score, bool animated);
     void KeepRecordUntouched(std::string_view why);
 
-    static inline GameManager* mInstance = nullptr;
     std::unique_ptr<StateMachine<EGameState, GameManager>> fsm;
     bool mHasData = false;
     bool mRecordUnreadable = false;  // the stored record is kept as it is

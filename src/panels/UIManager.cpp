@@ -8,10 +8,24 @@
 
 namespace EasyUIManager {
 
-UIManager::UIManager() { _instance = this; }
+void UIManager::Awake() { ClaimInstance("UIManager"); }
 
-UIManager::~UIManager() {
-    if (_instance == this) _instance = nullptr;
+std::vector<BasePanel*> UIManager::Stack() const {
+    std::vector<BasePanel*> live;
+    live.reserve(_uiStack.size());
+    for (const Entry& e : _uiStack)
+        if (e.Live()) live.push_back(e.panel);
+    return live;
+}
+
+BasePanel* UIManager::Top() const {
+    for (auto it = _uiStack.rbegin(); it != _uiStack.rend(); ++it)
+        if (it->Live()) return it->panel;
+    return nullptr;
+}
+
+void UIManager::DropGone() {
+    std::erase_if(_uiStack, [](const Entry& e) { return !e.Live(); });
 }
 
 BasePanel* UIManager::PushUIPanel(std::string_view uiName, const std::any& param) {
@@ -24,21 +38,30 @@ BasePanel* UIManager::PushUIPanel(std::string_view uiName, const std::any& param
         return nullptr;
     }
     GetNode()->AddChild(std::move(tree));
+    const auto life = panel->Life();
     panel->OnEnter(param);
-    _uiStack.push_back(panel);
+    if (life.expired()) return nullptr;  // its OnEnter took it away again
+    DropGone();
+    _uiStack.push_back({panel, life});
     return panel;
 }
 
 void UIManager::PopUIPanel() {
+    DropGone();
     if (_uiStack.empty()) return;
-    BasePanel* panel = _uiStack.back();
+    const Entry top = _uiStack.back();
     _uiStack.pop_back();
-    panel->OnExit();
-    if (Scene* scene = GetScene()) scene->Destroy(panel->GetNode());
+    top.panel->OnExit();
+    if (!top.Live()) return;  // its OnExit destroyed it already
+    if (Scene* scene = GetScene()) scene->Destroy(top.panel->GetNode());
 }
 
 void UIManager::PopAllUIPanel() {
-    while (!_uiStack.empty()) PopUIPanel();
+    DropGone();
+    while (!_uiStack.empty()) {
+        PopUIPanel();
+        DropGone();
+    }
 }
 
 }  // namespace EasyUIManager

@@ -5,12 +5,8 @@
 #include "platform/ui/AudioSource.h"
 #include "screens/SoundSettings.h"
 
-SoundManager::~SoundManager() {
-    if (instance == this) instance = nullptr;
-}
-
 void SoundManager::Awake() {
-    if (!instance) instance = this;
+    if (!ClaimInstance("SoundManager")) return;
     const SoundSettings saved = SoundSettings::Load();
     mSoundIsOn = saved.SoundIsOn;
     mMusicIsOn = saved.MusicIsOn;
@@ -28,6 +24,7 @@ void SoundManager::CreateSources() {
 }
 
 void SoundManager::Start() {
+    if (!IsInstance()) return;
     CreateSources();
     PlayOn(_BgmSource, _BgmAudio, true);
 }

@@ -12,10 +12,11 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 
 class AudioSource;
 
-class SoundManager : public Component {
+class SoundManager : public Component, public Singleton<SoundManager> {
 public:
     // Clips by resource path, set by the scene.
     std::string _BgmAudio = "Audio/Bgm";
@@ -34,8 +35,6 @@ public:
     AudioSource* _BgmSource = nullptr;
     AudioSource* _ButtonSource = nullptr;
 
-    ~SoundManager() override;
-    static SoundManager* Instance() { return instance; }
     bool SoundIsOn() const { return mSoundIsOn; }
     bool MusicIsOn() const { return mMusicIsOn; }
 
@@ -62,7 +61,6 @@ private:
     static void PlayOn(AudioSource* source, const std::string& clip, bool loop);
     void SetEffectsVolume(float volume);
 
-    static inline SoundManager* instance = nullptr;
     bool mSoundIsOn = true;
     bool mMusicIsOn = true;
 };

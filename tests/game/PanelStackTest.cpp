@@ -111,3 +111,18 @@ TEST_F(PanelStackTest, DestroyChildrenClearsEveryChild) {
     harness.StepFrame();
     EXPECT_TRUE(parent->Children().empty());
 }
+
+TEST_F(PanelStackTest, APanelDestroyedAnotherWayDropsOffTheStackUncalled) {
+    ui->PushUIPanel("A");
+    BasePanel* b = ui->PushUIPanel("B");
+    ui->PushUIPanel("C");
+    harness.GetScene().DestroyImmediate(b->GetNode());
+    EXPECT_EQ(ui->Stack().size(), 2u);
+    gTrace.clear();
+    ui->PopUIPanel();
+    ui->PopUIPanel();
+    EXPECT_EQ(gTrace, (std::vector<std::string>{"C.OnExit", "A.OnExit"}));
+    EXPECT_EQ(ui->Top(), nullptr);
+    ui->PopUIPanel();  // nothing left: nothing called
+    EXPECT_EQ(gTrace.size(), 2u);
+}
