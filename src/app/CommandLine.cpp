@@ -4,6 +4,7 @@
 #include <charconv>  // for integer parsing without locale
 #include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
 #include <limits>
 
 #include "config/StoreLoginSettings.h"
@@ -26,7 +27,7 @@ bool ToDouble(const std::string& s, double& out) {
     return end == s.c_str() + s.size() && std::isfinite(out);
 }
 // An argument shown in a message: quoted, with control characters escaped.
-std::string Quote(const std::string& s) { return "\"" + PrintableText::Escape(s) + "\""; }
+std::string Quote(const std::string& s) { return fmt::format("\"{}\"", PrintableText::Escape(s)); }
 }  // namespace
 
 std::string CommandLine::Usage() {

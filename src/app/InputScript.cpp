@@ -11,7 +11,7 @@
 #include "platform/core/PrintableText.h"
 
 namespace {
-std::string Quote(const std::string& s) { return "\"" + PrintableText::Escape(s) + "\""; }
+std::string Quote(const std::string& s) { return fmt::format("\"{}\"", PrintableText::Escape(s)); }
 }  // namespace
 
 bool InputScript::Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error) {
