@@ -99,7 +99,7 @@ async function touchDrag(page, from, to) {
 async function answerRight(page, shotsTaken) {
   await waitFor(page, 'an answer screen', () => {
     const s = window.mpTest.state();
-    return s.state !== 'QuestionAnswer' || window.mpTest.rightOption() !== '' || window.mpTest.orderMove().to;
+    return s.state !== 'QuestionAnswer' || window.mpTest.rightOption() || window.mpTest.orderMove().to;
   });
   const s = await state(page);
   if (s.state !== 'QuestionAnswer') return;
@@ -111,7 +111,7 @@ async function answerRight(page, shotsTaken) {
   for (let moves = 0; moves < 20; ++moves) {
     const option = await page.evaluate(() => window.mpTest.rightOption());
     if (option) {
-      await tapNode(page, option);
+      await page.touchscreen.tap(option.x, option.y);
       return;
     }
     const move = await page.evaluate(() => window.mpTest.orderMove());

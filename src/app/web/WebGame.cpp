@@ -71,7 +71,7 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
     const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
     const std::string value = question ? RightValue(*question) : std::string();
     if (!value.empty())
-        if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), value, true)) gOut = option->name;
+        if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), value, true)) gOut = Position(*option);
     return gOut.c_str();
 }
 

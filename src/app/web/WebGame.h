@@ -23,7 +23,8 @@ const char* mp_test_state();
 // JSON {"x","y"}: the centre of the front-most active node of that name in output
 // pixels from the top-left corner, or null when none shows.
 const char* mp_test_node(const char* name);
-// The node name of the right answer option on the screen, or "" when none shows.
+// The centre of the right answer option on the screen, as mp_test_node gives it,
+// or "" when none shows.
 const char* mp_test_right_option();
 // The next move towards the right answer on the order screen, as JSON
 // {"from":{x,y},"to":{x,y}} for a drag, {"to":{x,y}} for a tap, or {} when none

@@ -155,6 +155,13 @@
     const M = window['Module'];
     M['_mp_test_enable']();
     function json(text) { return text ? JSON.parse(text) : null; }
+    // Output pixels of the canvas to CSS pixels of the page.
+    function css(p) {
+      if (!p) return p;
+      const canvas = $('game');
+      const r = canvas.getBoundingClientRect();
+      return {x: r.left + p.x * r.width / canvas.width, y: r.top + p.y * r.height / canvas.height};
+    }
     window['mpTest'] = {
       'state': function () { return json(M['ccall']('mp_test_state', 'string', [], [])); },
       // The centre of a named node in CSS pixels of the page, or null.
@@ -165,13 +172,11 @@
         const r = canvas.getBoundingClientRect();
         return {x: r.left + at.x * r.width / canvas.width, y: r.top + at.y * r.height / canvas.height};
       },
-      'rightOption': function () { return M['ccall']('mp_test_right_option', 'string', [], []); },
+      // The centre of the right option in CSS pixels, or null.
+      'rightOption': function () { return css(json(M['ccall']('mp_test_right_option', 'string', [], [])) || null); },
       // The next move towards the right order, in CSS pixels: {from, to} a drag, {to} a tap, {} none.
       'orderMove': function () {
         const move = json(M['ccall']('mp_test_order_move', 'string', [], []));
-        const canvas = $('game');
-        const r = canvas.getBoundingClientRect();
-        const css = function (p) { return p && {x: r.left + p.x * r.width / canvas.width, y: r.top + p.y * r.height / canvas.height}; };
         return {from: css(move.from), to: css(move.to)};
       },
       'firstFrameMs': function () { return rt.firstFrameMs; },
