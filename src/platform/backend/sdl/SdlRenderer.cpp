@@ -36,6 +36,10 @@ void SdlRenderer::Free(TextureId id) {
     mFreeIds.push_back(id);
 }
 
+SDL_Texture* SdlRenderer::Texture(TextureId id) const {
+    return id >= 1 && id <= static_cast<TextureId>(mTextures.size()) ? mTextures[id - 1] : nullptr;
+}
+
 PixelSize SdlRenderer::OutputSize() const {
     PixelSize s;
     SDL_GetRendererOutputSize(mRenderer, &s.width, &s.height);
@@ -78,9 +82,7 @@ void SdlRenderer::Draw(const DrawList& list) {
         for (const DrawVertex& v : batch.vertices)
             vertices.push_back(
                 {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
-        SDL_Texture* texture = nullptr;
-        if (batch.texture > 0 && batch.texture <= static_cast<TextureId>(mTextures.size()))
-            texture = mTextures[batch.texture - 1];
+        SDL_Texture* texture = Texture(batch.texture);
         if (batch.texture != 0 && !texture) continue;
         SDL_RenderGeometry(mRenderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
                            static_cast<int>(batch.indices.size()));

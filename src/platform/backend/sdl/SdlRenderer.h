@@ -27,6 +27,10 @@ public:
     TextureInfo TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
     void Draw(const DrawList& list) override;
 
+    // The SDL texture behind an id, or null (for tools that draw a list themselves).
+    SDL_Texture* Texture(TextureId id) const;
+    SDL_Renderer* Native() const { return mRenderer; }
+
     void Clear(Color color);
     // Writes what has been drawn since Clear; call before Present.
     bool SavePng(const std::string& file);
