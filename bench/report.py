@@ -67,14 +67,17 @@ def start_and_memory(build, runs):
     quit_script = os.path.join(tempfile.mkdtemp(prefix="speed-bench-"), "quit.txt")
     with open(quit_script, "w") as f:
         f.write("quit\n")
-    game, bare = [], []
+    game, bare, drawing = [], [], []
     for _ in range(runs):
         with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
             game.append(timed([os.path.join(build, "memory-parade"), "--seed", "1", "--script", quit_script,
                                "--save-dir", save], env))
         bare.append(timed([os.path.join(build, "bare_window")], env))
+        drawing.append(timed([os.path.join(build, "bare_window"), "--draw"], env))
     shutil.rmtree(os.path.dirname(quit_script))
-    return ([g[0] for g in game], [b[0] for b in bare]), ([g[1] for g in game], [b[1] for b in bare])
+    walls = [[r[0] for r in runs_of] for runs_of in (game, bare, drawing)]
+    peaks = [[r[1] for r in runs_of] for runs_of in (game, bare, drawing)]
+    return walls, peaks
 
 
 def frame_cost(build, runs):
@@ -144,7 +147,7 @@ def main():
     binary = os.path.join(a.build, "memory-parade")
     load_before = load()
 
-    (start_game, start_bare), (mem_game, mem_bare) = start_and_memory(a.build, a.runs)
+    (start_game, start_bare, start_drawing), (mem_game, mem_bare, mem_drawing) = start_and_memory(a.build, a.runs)
     frame_game, frame_replay, frame_ratios = frame_cost(a.build, max(3, a.runs // 3))
 
     content, content_note = "", "the shipped content (the bot plays every question kind)"
@@ -163,7 +166,8 @@ def main():
 
     med = statistics.median
     s_game, s_bare = med(start_game), med(start_bare)
-    m_game, m_bare = med(mem_game) / 1024, med(mem_bare) / 1024
+    m_game, m_bare, m_drawing = med(mem_game) / 1024, med(mem_bare) / 1024, med(mem_drawing) / 1024
+    s_drawing = med(start_drawing)
     f_ratio = med(frame_ratios)
     h30, h300 = med(speeds[30]), med(speeds[300])
 
@@ -177,6 +181,9 @@ def main():
         ("Peak memory, same runs", f"{m_game:.1f} MiB", f"bare window {m_bare:.1f} MiB",
          f"+{m_game - m_bare:.1f} MiB", "<= +24 MiB",
          verdict(m_game - m_bare <= 24, f"{m_game - m_bare - 24:.1f} MiB over"), BEFORE["memory"]),
+        ("(the same, against a bare window that draws two triangles)", f"{s_game * 1e3:.0f} ms, {m_game:.1f} MiB",
+         f"{s_drawing * 1e3:.0f} ms, {m_drawing:.1f} MiB", f"{s_game / s_drawing:.2f}x, +{m_game - m_drawing:.1f} MiB",
+         "-", "what drawing at all costs the driver, apart from the game", "-"),
         ("CPU per frame of a level in play", f"{med(frame_game):.2f} ms",
          f"its draw list through plain SDL {med(frame_replay):.2f} ms", f"{f_ratio:.2f}x", "<= 1.25x",
          verdict(f_ratio <= 1.25, f"{f_ratio / 1.25:.2f}x the target"), BEFORE["frame"]),
@@ -214,7 +221,9 @@ def main():
         "",
         "- **Start-up and memory:** `memory-parade --script` with a script that quits after the first frame",
         "  (the menu), against `bench/bare/bare_window.cpp`, which opens the same window and renderer,",
-        "  clears, presents and waits for the frame. Both under `SDL_VIDEODRIVER=offscreen` (EGL, as a real",
+        "  clears, presents and waits for the frame (with `--draw` it first draws one textured and one",
+        "  plain triangle: the GL driver compiles its shaders on the first draw, a cost of any program that",
+        "  draws). All under `SDL_VIDEODRIVER=offscreen` (EGL, as a real",
         "  window draws) and `SDL_AUDIODRIVER=dummy`; wall time of the whole process, peak resident memory",
         "  from `wait4`.",
         "- **Frame cost:** `bench/bare/frame_replay.cpp` plays the real game in the offscreen window into a",

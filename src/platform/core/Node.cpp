@@ -93,6 +93,15 @@ Vec3 Node::LocalToWorld(Vec3 local) const {
     return FrameCaches::Enabled() ? Map(World(), local) : UncachedLocalToWorld(local);
 }
 
+Node::WorldFrame Node::WorldTransform() const {
+    if (FrameCaches::Enabled()) return World();
+    WorldFrame w{UncachedPosition(), UncachedLossyScale(), UncachedRotation()};
+    const float r = w.rotation * 3.14159265358979f / 180.0f;
+    w.cos = std::cos(r);
+    w.sin = std::sin(r);
+    return w;
+}
+
 Vec3 Node::UncachedPosition() const {
     return mParent ? mParent->UncachedLocalToWorld(localPosition) : localPosition;
 }
@@ -122,8 +131,7 @@ Vec3 Node::WorldToLocal(Vec3 world) const {
     return {div(r.x, s.x), div(r.y, s.y), div(world.z - origin.z, s.z)};
 }
 
-bool Node::ActiveInHierarchy() const {
-    if (FrameCaches::Enabled()) return mActiveInHierarchy;
+bool Node::UncachedActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->mParent)
         if (!n->mActive) return false;
     return true;

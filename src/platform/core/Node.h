@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Math.h"
 
 class Scene;
@@ -42,9 +43,22 @@ public:
     // Maps a point in this node's space to world space and back.
     Vec3 LocalToWorld(Vec3 local) const;
     Vec3 WorldToLocal(Vec3 world) const;
+    // The world position, scale and rotation (with its cosine and sine).
+    struct WorldFrame {
+        Vec3 position;
+        Vec3 scale = Vec3::One();
+        float rotation = 0;
+        float cos = 1, sin = 0;
+    };
+    // Position, scale and rotation at once, cheaper than asking for each; Map(frame,
+    // local) gives what LocalToWorld(local) does.
+    WorldFrame WorldTransform() const;
+    static Vec3 Map(const WorldFrame& frame, Vec3 local);
 
     bool ActiveSelf() const { return mActive; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        return FrameCaches::Enabled() ? mActiveInHierarchy : UncachedActiveInHierarchy();
+    }
     void SetActive(bool active);
 
     Node* Parent() const { return mParent; }
@@ -103,13 +117,6 @@ public:
 
 private:
     friend class Scene;
-    // The world position, scale and rotation (with its cosine and sine).
-    struct WorldFrame {
-        Vec3 position;
-        Vec3 scale = Vec3::One();
-        float rotation = 0;
-        float cos = 1, sin = 0;
-    };
     // What a world frame was computed from; the frame stands while all of it does.
     struct WorldSource {
         Vec3 position, scale;
@@ -118,7 +125,7 @@ private:
         uint64_t parentStamp = 0;
     };
     const WorldFrame& World() const;
-    static Vec3 Map(const WorldFrame& frame, Vec3 local);
+    bool UncachedActiveInHierarchy() const;
     Vec3 UncachedPosition() const;
     float UncachedRotation() const;
     Vec3 UncachedLossyScale() const;

@@ -51,14 +51,16 @@ void Scene::UpdateComponents() {
         mUpdatablesVersion = mTreeVersion;
     }
     // Starts and updates may change the tree; the list is rebuilt in the next pass only.
+    // IsActiveAndEnabled, spelled out for this hot loop: a listed component has its node.
+    auto live = [](const Component* c) { return c->enabled && c->mNode && c->mNode->ActiveInHierarchy(); };
     for (const Updatable& u : mUpdatables) {
         if (u.life.expired()) continue;
         Component* c = u.component;
-        if (!c->IsActiveAndEnabled() || c->GetNode()->IsDestroyPending()) continue;
+        if (!live(c) || c->GetNode()->IsDestroyPending()) continue;
         if (!c->mStarted) {
             c->mStarted = true;
             c->Start();
-            if (u.life.expired() || !c->IsActiveAndEnabled()) continue;
+            if (u.life.expired() || !live(c)) continue;
         }
         c->Update();
     }

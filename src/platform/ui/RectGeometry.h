@@ -28,10 +28,8 @@ struct NodeFrame {
     float cos = 1, sin = 0;
 
     static NodeFrame Of(const Node& node) {
-        const Vec3 o = node.Position();
-        const Vec3 s = node.LossyScale();
-        const float r = node.Rotation() * 3.14159265358979f / 180.0f;
-        return {{o.x, o.y}, {s.x, s.y}, std::cos(r), std::sin(r)};
+        const Node::WorldFrame w = node.WorldTransform();
+        return {{w.position.x, w.position.y}, {w.scale.x, w.scale.y}, w.cos, w.sin};
     }
     Vec2 ToWorld(Vec2 local) const {
         const Vec2 v{local.x * scale.x, local.y * scale.y};

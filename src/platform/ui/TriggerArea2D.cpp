@@ -31,8 +31,9 @@ TriggerArea2D::WorldShape TriggerArea2D::World() const {
     const Node& node = *GetNode();
     const LocalRect rect = LocalRect::Of(node);
     const Vec2 c = rect.Center() + offset;
-    const Vec3 centre = node.LocalToWorld({c.x, c.y, 0});
-    const Vec3 s = node.LossyScale();
+    const Node::WorldFrame frame = node.WorldTransform();
+    const Vec3 centre = Node::Map(frame, {c.x, c.y, 0});
+    const Vec3 s = frame.scale;
     const float sx = std::fabs(s.x), sy = std::fabs(s.y);
     const Vec2 box = (size.x != 0 || size.y != 0) ? size : node.size;
     const float r = radius > 0 ? radius : 0.5f * std::min(node.size.x, node.size.y);
