@@ -21,7 +21,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default marks the component as one without per-frame work: the scene
+    // calls it no more.
+    virtual void Update() { mUpdateIsEmpty = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -44,5 +46,6 @@ private:
     bool mStarted = false;
     bool mEnabledCalled = false;
     bool mDestroyCalled = false;
+    bool mUpdateIsEmpty = false;
     std::shared_ptr<const int> mLife = std::make_shared<const int>(0);
 };

@@ -47,15 +47,18 @@ void Scene::UpdateComponents() {
         mRoot->GetComponentsInChildren(all, false);
         mUpdatables.clear();
         mUpdatables.reserve(all.size());
-        for (Component* c : all) mUpdatables.push_back({c, c->Life()});
+        for (Component* c : all)
+            if (!FrameCaches::Enabled() || !c->mUpdateIsEmpty) mUpdatables.push_back({c, c->Life()});
         mUpdatablesVersion = mTreeVersion;
     }
     // Starts and updates may change the tree; the list is rebuilt in the next pass only.
     // IsActiveAndEnabled, spelled out for this hot loop: a listed component has its node.
     auto live = [](const Component* c) { return c->enabled && c->mNode && c->mNode->ActiveInHierarchy(); };
+    const bool skipEmpty = FrameCaches::Enabled();
     for (const Updatable& u : mUpdatables) {
         if (u.life.expired()) continue;
         Component* c = u.component;
+        if (skipEmpty && c->mUpdateIsEmpty) continue;
         if (!live(c) || c->GetNode()->IsDestroyPending()) continue;
         if (!c->mStarted) {
             c->mStarted = true;
