@@ -25,6 +25,8 @@ set_tests_properties(e2e.install PROPERTIES TIMEOUT 120)
 # End-to-end runs of the real binary.
 add_test(NAME e2e.headless COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/headless_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.headless PROPERTIES TIMEOUT 300)
+add_test(NAME e2e.daily COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/daily_test.sh $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.daily PROPERTIES TIMEOUT 120)
 add_test(NAME e2e.every_kind COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/every_kind_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.every_kind PROPERTIES TIMEOUT 300)
 add_test(NAME e2e.store COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/store_test.sh $<TARGET_FILE:memory-parade>)
