@@ -7,6 +7,8 @@
 #include "answer/AnswerButtonView.h"
 #include "answer/CountDownLine.h"
 #include "config/GameDefine.h"
+#include "engine/GameEngine.h"
+#include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
@@ -141,6 +143,12 @@ void QuestionAnswerPanel::RequestState(EGameState state) {
 
 void QuestionAnswerPanel::PlayAnswerAudio(bool isRight) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayAnswerAudio(isRight);
+}
+
+std::shared_ptr<Model::Question::QuestionBase> QuestionAnswerPanel::CurrentQuestionBase() const {
+    GameManager* gm = GameManager::Instance();
+    ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
+    return engine ? engine->GameQuestion : nullptr;
 }
 
 void QuestionAnswerPanel::LogMissingQuestion() const {

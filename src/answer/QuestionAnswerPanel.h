@@ -29,17 +29,22 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameEngine.h"  // for Shuffle and the current question
+#include "engine/Shuffle.h"
+#include "flow/AnswerScreen.h"
 #include "flow/EGameState.h"
-#include "flow/GameManager.h"
 #include "panels/BasePanel.h"
+#include "platform/core/Routine.h"
+
+namespace Model::Question {
+class QuestionBase;
+}
 
 class AnswerButtonView;
 class CountDownLine;
 class Image;
 class Text;
 
-class QuestionAnswerPanel : public EasyUIManager::BasePanel {
+class QuestionAnswerPanel : public EasyUIManager::BasePanel, public AnswerScreen {
 public:
     // Option buttons are named this prefix and the option's value ("AnswerBtn_3").
     static constexpr std::string_view kOptionBtnPrefix = "AnswerBtn_";
@@ -60,7 +65,7 @@ public:
     virtual Routine PlayerRightAnimaltion(AnswerButtonView* btn);
 
     // True from a committed answer or the time-out on.
-    bool IsAnswerFinished() const { return mAnswerFinished; }
+    bool IsAnswerFinished() const override { return mAnswerFinished; }
     // The mask's tap handler: ends a running score count-up at once.
     void OnMaskImageClicked();
 
@@ -84,16 +89,14 @@ protected:
     // The play engine's current question as a Q, or null (logged) when it is not one.
     template <class Q>
     std::shared_ptr<Q> CurrentQuestion() const {
-        GameManager* gm = GameManager::Instance();
-        ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
-        auto question = engine ? std::dynamic_pointer_cast<Q>(engine->GameQuestion) : nullptr;
+        auto question = std::dynamic_pointer_cast<Q>(CurrentQuestionBase());
         if (!question) LogMissingQuestion();
         return question;
     }
     // A shuffled copy (each order equally likely); `list` is left unchanged.
     template <class T>
     static std::vector<T> Shuffle(const std::vector<T>& list) {
-        return ::GameEngine::Shuffle(list);
+        return Shuffled(list);
     }
     // `text` with each "{i}" replaced by args[i].
     static std::string FormatText(std::string_view text, std::initializer_list<std::string_view> args);
@@ -101,6 +104,7 @@ protected:
     static void PlayAnswerAudio(bool isRight);
 
 private:
+    std::shared_ptr<Model::Question::QuestionBase> CurrentQuestionBase() const;
     void LogMissingQuestion() const;
     Routine WinAfterPause();
     bool mAnswerFinished = false;

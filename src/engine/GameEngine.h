@@ -16,6 +16,7 @@
 #include "model/Food.h"
 #include "model/GameCommand.h"
 #include "platform/core/Component.h"
+#include "engine/Shuffle.h"
 #include "platform/core/Event.h"
 #include "platform/core/Random.h"
 #include "question/QuestionBase.h"
@@ -96,13 +97,7 @@ public:
     // Forward Fisher-Yates: a shuffled copy; `list` is left as it was.
     template <class T>
     static std::vector<T> Shuffle(const std::vector<T>& list) {
-        std::vector<T> result = list;
-        const int size = static_cast<int>(result.size());
-        for (int i = 0; i < size; ++i) {
-            const int j = Random::Range(i, size);
-            std::swap(result[static_cast<size_t>(i)], result[static_cast<size_t>(j)]);
-        }
-        return result;
+        return Shuffled(list);
     }
 
 private:

@@ -5,7 +5,6 @@
 
 #include "field/AnimalBodyView.h"
 #include "field/FoodView.h"
-#include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
@@ -87,6 +86,5 @@ void AnimalView::OnTriggerEnter2D(TriggerArea2D* other) {
         _FoodImage->GetNode()->SetActive(true);
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayPickupAudio();
-    GameManager* manager = GameManager::Instance();
-    if (manager && manager->GameEngine()) manager->GameEngine()->OnAnimalFoodTrigger(food->Food(), mParam.Animal);
+    OnFoodPickedUp.Invoke(food->Food(), mParam.Animal);
 }

@@ -1,7 +1,7 @@
 // One animal on the play field, or a still picture of one on the order screens:
 // its kind's body, the food picture it carries and the count badge of a replay.
 // A three-state machine runs it (Idle, Walk, Destroy); its trigger area takes
-// every food item it touches and reports the pickup to the play engine.
+// every food item it touches and raises OnFoodPickedUp, which its map passes on.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "model/Animal.h"
 #include "model/Food.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/StateMachine.h"
 #include "platform/ui/TriggerArea2D.h"
 
@@ -33,6 +34,8 @@ public:
     Node* _BodyContent = nullptr;
     // Body templates by resource path, indexed by the kind's value (Dog 0, Panda 1, Rabbit 2).
     std::vector<std::string> AnimalList;
+    // The food this animal took, and the animal.
+    Event<Model::Food::FoodPtr, Model::Animal::AnimalPtr> OnFoodPickedUp;
 
     // Builds the body and enters Idle; called once, right after the view is made.
     void SetData(const Param& param);

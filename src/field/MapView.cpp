@@ -84,6 +84,10 @@ void MapView::MarkCount(MapView& map, AnimalView& view, const Model::Animal::Ani
     view.SetCnt(map.mAnimalCntForVideo);
 }
 
+void MapView::AnimalView_OnFoodPickedUp(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal) {
+    OnFoodPickedUp.Invoke(std::move(food), std::move(animal));
+}
+
 AnimalView* MapView::CreateAnimal(const Model::Animal::AnimalPtr& animal, Vec3 beginPos, Vec3 endPos) {
     Node* node = Resources::Instantiate(_AnimalViewPrefab, GetNode());
     if (!node) return nullptr;
@@ -94,6 +98,7 @@ AnimalView* MapView::CreateAnimal(const Model::Animal::AnimalPtr& animal, Vec3 b
         return nullptr;
     }
     node->SetPosition(beginPos);
+    view->OnFoodPickedUp.Add(this, &MapView::AnimalView_OnFoodPickedUp);
     view->SetData(AnimalView::Param{animal});
     view->ChangeState(AnimalView::States::Walk);
     // Bound to the view's node: if the view goes first, the walk ends with it.

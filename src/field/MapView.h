@@ -15,6 +15,7 @@
 #include "model/Food.h"
 #include "model/GameCommand.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "question/QuestionBase.h"
 
@@ -40,6 +41,9 @@ public:
     // A CreateAnimal command: the animal walks from its start marker to its end marker.
     void CreateAnimal(const Command::GameCommandPtr& obj);
     AnimalView* CreateAnimal(const Model::Animal::AnimalPtr& animal, Vec3 beginPos, Vec3 endPos);
+    // A food taken by an animal of this map, and the animal; the play screen
+    // reports it to the play engine.
+    Event<Model::Food::FoodPtr, Model::Animal::AnimalPtr> OnFoodPickedUp;
     // The shrink just before arrival.
     Routine DoScale(Node* go);
     void DrawLine(Vec3 beginPos, Vec3 endPos);
@@ -65,6 +69,7 @@ public:
     Node* FoodPos(std::string_view name) const { return Lookup(mFoodPosDic, name); }
 
 private:
+    void AnimalView_OnFoodPickedUp(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal);
     using PosDic = std::map<std::string, Node*, std::less<>>;
     static void Fill(PosDic& dic, const std::vector<Node*>& list, const char* kind);
     static Node* Lookup(const PosDic& dic, std::string_view name);

@@ -1,19 +1,18 @@
 // The answers, taken from the state changes around QuestionAnswer.
 #include "flow/AnswerRecorder.h"
 
-#include "answer/QuestionAnswerPanel.h"
+#include "flow/AnswerScreen.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 
 AnswerRecorder::~AnswerRecorder() {
-    if (mInstance == this) mInstance = nullptr;
     if (mSubscribed && GameManager::Instance() == mSubscribed)
         mSubscribed->OnStateChanged.Remove(this, &AnswerRecorder::OnStateChanged);
 }
 
 void AnswerRecorder::Awake() {
-    mInstance = this;
+    if (!ClaimInstance("AnswerRecorder")) return;
     mHistory.Load();
     _GameManager->OnStateChanged.Add(this, &AnswerRecorder::OnStateChanged);
     mSubscribed = _GameManager;
@@ -22,7 +21,7 @@ void AnswerRecorder::Awake() {
 
 void AnswerRecorder::Update() {
     if (!mAsked || mAsked->answeredMicros || !_GameManager || !_GameManager->UIManager()) return;
-    auto* panel = dynamic_cast<QuestionAnswerPanel*>(_GameManager->UIManager()->Top());
+    auto* panel = dynamic_cast<AnswerScreen*>(_GameManager->UIManager()->Top());
     if (panel && panel->IsAnswerFinished()) mAsked->answeredMicros = Clock::Main().NowMicros();
 }
 

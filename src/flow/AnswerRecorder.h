@@ -12,15 +12,14 @@
 #include "flow/AnswerHistory.h"
 #include "flow/EGameState.h"
 #include "platform/core/Component.h"
+#include "platform/core/Singleton.h"
 
 class GameManager;
 
-class AnswerRecorder : public Component {
+class AnswerRecorder : public Component, public Singleton<AnswerRecorder> {
 public:
     explicit AnswerRecorder(GameManager& manager) : _GameManager(&manager) {}
 
-    // The recorder of the running game (the last one created), or null.
-    static AnswerRecorder* Instance() { return mInstance; }
     AnswerHistory& History() { return mHistory; }
 
     void Awake() override;
@@ -42,5 +41,4 @@ private:
     AnswerHistory mHistory;
     std::optional<Asked> mAsked;
     GameManager* mSubscribed = nullptr;
-    static inline AnswerRecorder* mInstance = nullptr;
 };

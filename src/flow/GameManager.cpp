@@ -4,15 +4,14 @@
 #include <fmt/format.h>
 
 #include "config/GameDefine.h"
+#include "flow/FightPanelParam.h"
 #include "flow/GameDataJson.h"
+#include "flow/ResultLosePanelParam.h"
 #include "flow/KindScreens.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
-#include "screens/FightPanel.h"
-#include "screens/HeadView.h"
-#include "screens/ResultLosePanel.h"
 
 using Model::Question::EQuestionType;
 
@@ -160,7 +159,7 @@ void GameManager::Ready_Exit() {
 void GameManager::LaunchAndShowPlay() {
     _GameEngine->Launch();
     _UIMgr->PopAllUIPanel();
-    _UIMgr->PushUIPanel("FightPanel", FightPanel::Param{_GameEngine->LevelCfg});
+    _UIMgr->PushUIPanel("FightPanel", FightPanelParam{_GameEngine->LevelCfg});
 }
 
 void GameManager::Playing_Enter() {
@@ -227,7 +226,7 @@ void GameManager::Win_Enter() {
 void GameManager::MaybeLose_Enter() {
     Log::Info("MaybeLose_Enter");
     if (mDaily) return FinishDaily();
-    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{Data.GetCurLevel(), 1, LoseReason});
+    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanelParam{Data.GetCurLevel(), 1, LoseReason});
 }
 
 void GameManager::Lose_Enter() {

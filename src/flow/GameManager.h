@@ -15,13 +15,13 @@
 #include "flow/EGameState.h"
 #include "flow/ELoseReason.h"
 #include "flow/GameData.h"
+#include "flow/ScoreHeader.h"
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Event.h"
 #include "platform/core/StateMachine.h"
 #include "panels/UIManager.h"
 
-class HeadView;
 
 class GameManager : public Component, public GameEngineHost, public Singleton<GameManager> {
 public:
@@ -31,7 +31,7 @@ public:
 
     EasyUIManager::UIManager* _UIMgr = nullptr;
     ::GameEngine* _GameEngine = nullptr;
-    HeadView* _HeadView = nullptr;
+    ScoreHeader* _HeadView = nullptr;
     PassedLevelDescDataPtr _PassedLevelDescData;
 
     Model::GameData Data;

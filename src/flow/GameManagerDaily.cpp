@@ -9,7 +9,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "screens/DailyResultPanel.h"
+#include "flow/DailyResultPanelParam.h"
 
 void GameManager::StartDaily(const DailyParade& parade) {
     if (mDaily || !_GameEngine) return;
@@ -39,7 +39,7 @@ void GameManager::EndDaily() {
 
 void GameManager::FinishDaily() {
     const int won = std::clamp(Data.GetCurLevel() - 1, 0, DailyParade::kLevels);
-    DailyResultPanel::Param p;
+    DailyResultPanelParam p;
     p.Date = mDaily->Parade.Date;
     p.Sorce = Data.CurSorce;
     p.Won = won;

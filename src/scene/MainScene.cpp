@@ -9,6 +9,7 @@
 #include "scene/HeadViewBuilder.h"
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
+#include "screens/HeadView.h"
 #include "screens/SoundManager.h"
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "flow/DailyResultPanelParam.h"
 #include "panels/BasePanel.h"
 #include "platform/core/CivilDate.h"
 
@@ -15,13 +16,7 @@ class Text;
 
 class DailyResultPanel : public EasyUIManager::BasePanel {
 public:
-    struct Param {
-        CivilDate Date;
-        int32_t Sorce = 0;
-        int Won = 0;
-        int32_t Best = 0;
-        bool NewBest = false;
-    };
+    using Param = DailyResultPanelParam;
 
     Text* _TitleText = nullptr;
     Text* _SorceText = nullptr;

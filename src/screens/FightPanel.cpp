@@ -24,6 +24,10 @@ void FightPanel::OnEnter(const std::any& param) {
     if ((mEngine = CurrentEngine())) {
         mEngineLife = mEngine->Life();
         mEngine->OnGameEngineEvent.Add(this, &FightPanel::GameEngine_OnGameEngineEvent);
+        if (_MapView) {
+            mMapLife = _MapView->Life();
+            _MapView->OnFoodPickedUp.Add(mEngine, &GameEngine::OnAnimalFoodTrigger);
+        }
     }
     RefreshLevel();
     RefreshHelpDesc();
@@ -37,8 +41,12 @@ void FightPanel::OnDestroy() { Unsubscribe(); }
 void FightPanel::Unsubscribe() {
     if (mEngine && !mEngineLife.expired())
         mEngine->OnGameEngineEvent.Remove(this, &FightPanel::GameEngine_OnGameEngineEvent);
+    // The engine is only compared here, so it may be gone already.
+    if (mEngine && _MapView && !mMapLife.expired())
+        _MapView->OnFoodPickedUp.Remove(mEngine, &GameEngine::OnAnimalFoodTrigger);
     mEngine = nullptr;
     mEngineLife.reset();
+    mMapLife.reset();
 }
 
 void FightPanel::GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "config/LevelCfg.h"
+#include "flow/FightPanelParam.h"
 #include "model/GameCommand.h"
 #include "panels/BasePanel.h"
 
@@ -18,9 +19,7 @@ class Text;
 
 class FightPanel : public EasyUIManager::BasePanel {
 public:
-    struct Param {
-        LevelCfgPtr LevelCfg;
-    };
+    using Param = FightPanelParam;
     static const char* PanelName() { return "FightPanel"; }
 
     MapView* _MapView = nullptr;
@@ -51,4 +50,5 @@ private:
 
     ::GameEngine* mEngine = nullptr;
     std::weak_ptr<const void> mEngineLife;
+    std::weak_ptr<const void> mMapLife;  // the map the engine hears pickups from
 };

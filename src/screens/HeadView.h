@@ -4,16 +4,15 @@
 
 #include <cstdint>
 
-#include "platform/core/Component.h"
+#include "flow/ScoreHeader.h"
 
 class TransitionNumber;
 
-class HeadView : public Component {
+class HeadView : public ScoreHeader {
 public:
     TransitionNumber* _SorceText = nullptr;
 
-    void SetSorce(int32_t sorce, bool isWithAnima);
-    bool IsCounting() const;
-    // Ends a running count-up at once.
-    void FinishCount();
+    void SetSorce(int32_t sorce, bool isWithAnima) override;
+    bool IsCounting() const override;
+    void FinishCount() override;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "flow/ELoseReason.h"
+#include "flow/ResultLosePanelParam.h"
 #include "panels/BasePanel.h"
 
 class Button;
@@ -15,11 +16,7 @@ class ColumnLayout;
 
 class ResultLosePanel : public EasyUIManager::BasePanel {
 public:
-    struct Param {
-        int32_t CurLevel = 1;
-        int32_t ToLevel = 1;
-        ELoseReason Reason = ELoseReason::WrongAnswer;
-    };
+    using Param = ResultLosePanelParam;
     static constexpr const char* kWrongAnswerText = "回答错误";
     static constexpr const char* kTimeUpText = "时间到";
     static constexpr const char* kNoAnswerScreenText = "这道题的答题界面打不开";

@@ -92,9 +92,11 @@ protected:
         return cfg;
     }
 
-    // A map on the canvas, laid out by the canvas's first frame.
+    // A map on the canvas, laid out by the canvas's first frame, its pickups
+    // reported to the engine as the play screen reports them.
     MapView* AddMap() {
         MapView* map = BuildMapView(canvasNode);
+        map->OnFoodPickedUp.Add(engine, &GameEngine::OnAnimalFoodTrigger);
         harness.StepFrame();
         return map;
     }
