@@ -8,13 +8,16 @@
 #include "scene/FieldViewTemplates.h"
 #include "scene/OrderItemTemplates.h"
 #include "scene/Templates.h"
+#include "scene/Theme.h"
 #include "scene/VideoPanelLayout.h"
 #include "scene/Widgets.h"
 #include "panels/UIManager.h"
 
 namespace {
 constexpr float kMapScale = 0.78f;
-constexpr Vec2 kRowSize{1000, 240};
+constexpr Vec2 kRowSize{940, 240};
+constexpr Vec2 kBandSize{1000, 290};
+constexpr float kRowInBand = -15;
 constexpr float kRowFromTop = 690;
 constexpr float kSoltSpacing = 18;
 // The animal view (220 units) inside a slot (180 units).
@@ -27,11 +30,14 @@ std::unique_ptr<Node> Build() {
     VideoPanelLayout::Build(root.get(), panel);
     VideoPanelLayout::ShrinkMap(panel, kMapScale);
 
-    Node* row = Widgets::Rect(root.get(), "AnswerContent", kRowSize);
-    row->AddComponent<RowLayout>()->spacing = kSoltSpacing;
-    auto* anchor = row->AddComponent<Anchor>();
+    // The slots sit on the coloured band of the order answer screen, where their numbers read.
+    Node* band = Widgets::Sliced(root.get(), "AnswerBand", Theme::kButtonOrange, kBandSize, {}, Theme::kButtonBorder)
+                     ->GetNode();
+    auto* anchor = band->AddComponent<Anchor>();
     anchor->point = {0.5f, 1.0f};
     anchor->offset = {0, -kRowFromTop};
+    Node* row = Widgets::Rect(band, "AnswerContent", kRowSize, {0, kRowInBand, 0});
+    row->AddComponent<RowLayout>()->spacing = kSoltSpacing;
 
     panel->_AnswerContent = row;
     panel->_AnimalSoltPrefab = OrderItemPrefabs::kAnimalSolt;
