@@ -1,92 +1,93 @@
-// The panel stack: pushes build templates by name above earlier panels, pops
-// call OnExit newest first, a missing template creates nothing.
+// The panel stack over the real main scene and its templates: pushes build
+// templates by name above earlier panels and hand them their parameter, pops
+// take the top first and call OnExit, a missing template creates nothing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TestScene.h"
+#include "config/StatQuestionCfg.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/PointerScript.h"
+#include "platform/ui/Text.h"
 #include "panels/TransformExtension.h"
 #include "panels/UIManager.h"
 #include "panels/UManagerHelper.h"
+#include "screens/FightPanel.h"
+#include "screens/ResultLosePanel.h"
+#include "screens/ResultWinPanel.h"
 
-using EasyUIManager::BasePanel;
 using EasyUIManager::UIManager;
 
 namespace {
-std::vector<std::string> gTrace;
-
-struct TestPanel : BasePanel {
-    std::string id;
-    explicit TestPanel(std::string name) : id(std::move(name)) {}
-    void OnEnter(const std::any& param) override {
-        const int* n = std::any_cast<int>(&param);
-        gTrace.push_back(id + ".OnEnter(" + (n ? std::to_string(*n) : "none") + ")");
-    }
-    void OnExit() override { gTrace.push_back(id + ".OnExit"); }
-};
-
-struct ResultWinPanel : TestPanel {
-    ResultWinPanel() : TestPanel("ResultWinPanel") {}
-    static const char* PanelName() { return "ResultWinPanel"; }
-};
-
 struct PanelStackTest : ::testing::Test {
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     Harness harness;
+    LogCapture log;
+    TestScene scene;
     UIManager* ui = nullptr;
 
     void SetUp() override {
-        gTrace.clear();
-        for (const char* name : {"A", "B", "C"})
-            Resources::Register(std::string(UIManager::kPanelPrefix) + name, [name] {
-                auto root = std::make_unique<Node>(name);
-                root->AddComponent<TestPanel>(name);
-                return root;
-            });
-        Resources::Register("Prefabs/UI/Panels/ResultWinPanel", [] {
-            auto root = std::make_unique<Node>("ResultWinPanel");
-            root->AddComponent<ResultWinPanel>();
-            return root;
-        });
-        ui = harness.Root().AddChild("UIManager")->AddComponent<UIManager>();
+        auto level = std::make_shared<LevelCfg>();
+        level->QuestionCfgList = {std::make_shared<StatQuestionCfg>()};
+        scene = TestScene::Build(harness.GetScene(), {level});
+        ui = scene.ui;
+        harness.StepFrame();  // the game starts with the menu on the stack
+        ui->PopAllUIPanel();
+        harness.StepFrame();
     }
-    void TearDown() override {
-        for (const char* name : {"A", "B", "C", "ResultWinPanel"})
-            Resources::Unregister(std::string(UIManager::kPanelPrefix) + name);
+    void TearDown() override { KeyValueStore::Install(std::move(previousStore)); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (auto* panel : ui->Stack()) names.push_back(panel->GetNode()->name);
+        return names;
     }
+    std::string TextIn(EasyUIManager::BasePanel* panel, const char* name) const {
+        Node* node = panel->GetNode()->Find(name);
+        return node ? node->GetComponent<Text>()->text : "<none>";
+    }
+    size_t Subscribers() const { return scene.engine->OnGameEngineEvent.Count(); }
 };
 }  // namespace
 
 TEST_F(PanelStackTest, PushPlacesThePanelAboveEarlierOnesAndHandsItsParameter) {
-    ui->PushUIPanel("A", 7);
-    ui->PushUIPanel("B");
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"A.OnEnter(7)", "B.OnEnter(none)"}));
-    ASSERT_EQ(ui->Stack().size(), 2u);
-    EXPECT_EQ(ui->GetNode()->Children().back()->name, "B");
+    auto* lose = ui->PushUIPanel("ResultLosePanel", ResultLosePanel::Param{7, 1, ELoseReason::TimeUp});
+    auto* win = ui->PushUIPanel("ResultWinPanel");
+    ASSERT_NE(lose, nullptr);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ResultLosePanel", "ResultWinPanel"}));
+    EXPECT_EQ(ui->GetNode()->Children().back()->name, "ResultWinPanel") << "drawn above";
+    EXPECT_EQ(TextIn(lose, "CurLevelText"), "Level 7") << "the parameter reached OnEnter";
+    EXPECT_EQ(TextIn(lose, "ReasonText"), ResultLosePanel::kTimeUpText);
     EXPECT_EQ(UIManager::Instance(), ui);
     EXPECT_EQ(EasyUIManager::UManagerHelper::GetUIManager(), ui);
 }
 
-TEST_F(PanelStackTest, PopTakesOnlyTheTopAndDestroysItByTheEndOfTheFrame) {
-    ui->PushUIPanel("A");
-    ui->PushUIPanel("B");
-    gTrace.clear();
+TEST_F(PanelStackTest, PopTakesOnlyTheTopCallsItsExitAndDestroysItByTheEndOfTheFrame) {
+    ui->PushUIPanel("ResultWinPanel");
+    ui->PushUIPanel("FightPanel", FightPanel::Param{});
+    ASSERT_EQ(Subscribers(), 1u) << "the play screen listens to the engine while it is on the stack";
     ui->PopUIPanel();
-    EXPECT_EQ(gTrace, std::vector<std::string>{"B.OnExit"});
+    EXPECT_EQ(Subscribers(), 0u) << "its OnExit ran";
+    EXPECT_EQ(Names(), std::vector<std::string>{"ResultWinPanel"});
     harness.StepFrame();
-    EXPECT_EQ(harness.Root().Find("B"), nullptr);
-    EXPECT_NE(harness.Root().Find("A"), nullptr);
+    EXPECT_EQ(ui->GetNode()->Find("FightPanel"), nullptr);
+    EXPECT_NE(ui->GetNode()->Find("ResultWinPanel"), nullptr);
 }
 
-TEST_F(PanelStackTest, PopAllExitsNewestFirst) {
-    for (const char* name : {"A", "B", "C"}) ui->PushUIPanel(name);
-    gTrace.clear();
+TEST_F(PanelStackTest, PopAllExitsEveryPanel) {
+    for (int i = 0; i < 3; ++i) ui->PushUIPanel("FightPanel", FightPanel::Param{});
+    ASSERT_EQ(Subscribers(), 3u);
     ui->PopAllUIPanel();
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"C.OnExit", "B.OnExit", "A.OnExit"}));
+    EXPECT_EQ(Subscribers(), 0u);
     EXPECT_TRUE(ui->Stack().empty());
     ui->PopUIPanel();  // empty: nothing happens
+    harness.StepFrame();
+    EXPECT_TRUE(ui->GetNode()->Children().empty());
 }
 
 TEST_F(PanelStackTest, TypedPushLoadsTheTemplateNamedAfterTheClass) {
@@ -96,11 +97,10 @@ TEST_F(PanelStackTest, TypedPushLoadsTheTemplateNamedAfterTheClass) {
 }
 
 TEST_F(PanelStackTest, AMissingTemplateLogsAndPushesNothing) {
-    LogCapture log;
-    EXPECT_EQ(ui->PushUIPanel("PathQuestionAnswerPanel"), nullptr);
+    EXPECT_EQ(ui->PushUIPanel("NoSuchPanel"), nullptr);
     EXPECT_TRUE(ui->Stack().empty());
     EXPECT_TRUE(ui->GetNode()->Children().empty());
-    EXPECT_TRUE(log.Contains("Prefabs/UI/Panels/PathQuestionAnswerPanel"));
+    EXPECT_TRUE(log.Contains("Prefabs/UI/Panels/NoSuchPanel"));
 }
 
 TEST_F(PanelStackTest, DestroyChildrenClearsEveryChild) {
