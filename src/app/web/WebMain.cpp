@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/web/WebGame.h"
 #include "config/ContentLoader.h"
 #include "flow/GameManager.h"
+#include "flow/KindScreens.h"
 #include "platform/backend/web/LocalStorageStore.h"
 #include "platform/backend/web/WebBridge.h"
 #include "platform/backend/web/WebPlatform.h"
@@ -45,6 +47,11 @@ int main() {
     }
     auto* scene = new Scene();
     auto* game = new WebGame{MainScene::Build(*scene, content), scene};
+    // A kind without its screens would leave the player on a question that cannot be answered.
+    if (const std::string missing = KindScreens::MissingFor(content); !missing.empty()) {
+        std::fprintf(stderr, "memory-parade: %s\n", missing.c_str());
+        return 1;
+    }
     static Haptics haptics;
     game->main.manager->OnStateChanged.Add(&haptics, &Haptics::OnStateChanged);
     WebGame::SetCurrent(game);
