@@ -113,16 +113,16 @@ TEST_F(PanelStackTest, DestroyChildrenClearsEveryChild) {
 }
 
 TEST_F(PanelStackTest, APanelDestroyedAnotherWayDropsOffTheStackUncalled) {
-    ui->PushUIPanel("A");
-    BasePanel* b = ui->PushUIPanel("B");
-    ui->PushUIPanel("C");
+    ui->PushUIPanel("FightPanel", FightPanel::Param{});
+    EasyUIManager::BasePanel* b = ui->PushUIPanel("ResultWinPanel");
+    ui->PushUIPanel("FightPanel", FightPanel::Param{});
+    ASSERT_NE(b, nullptr);
     harness.GetScene().DestroyImmediate(b->GetNode());
-    EXPECT_EQ(ui->Stack().size(), 2u);
-    gTrace.clear();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"FightPanel", "FightPanel"}));
     ui->PopUIPanel();
+    EXPECT_EQ(Subscribers(), 1u);
     ui->PopUIPanel();
-    EXPECT_EQ(gTrace, (std::vector<std::string>{"C.OnExit", "A.OnExit"}));
+    EXPECT_EQ(Subscribers(), 0u) << "both remaining panels had their OnExit";
     EXPECT_EQ(ui->Top(), nullptr);
     ui->PopUIPanel();  // nothing left: nothing called
-    EXPECT_EQ(gTrace.size(), 2u);
 }
