@@ -43,10 +43,15 @@ uint64_t NextWorldStamp() {
     return ++stamp;
 }
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
 }
+
+bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+
+bool SameBits(const Vec3& a, const Vec3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 }  // namespace
 
 const Node::WorldFrame& Node::World() const {
@@ -124,9 +129,10 @@ Vec3 Node::UncachedLocalToWorld(Vec3 local) const {
 void Node::SetPosition(Vec3 world) { localPosition = mParent ? mParent->WorldToLocal(world) : world; }
 
 Vec3 Node::WorldToLocal(Vec3 world) const {
-    const Vec3 origin = Position();
-    const Vec2 r = Rotate({world.x - origin.x, world.y - origin.y}, -Rotation());
-    const Vec3 s = LossyScale();
+    const WorldFrame frame = WorldTransform();
+    const Vec3 origin = frame.position;
+    const Vec2 r = Rotate({world.x - origin.x, world.y - origin.y}, -frame.rotation);
+    const Vec3& s = frame.scale;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(r.x, s.x), div(r.y, s.y), div(world.z - origin.z, s.z)};
 }
