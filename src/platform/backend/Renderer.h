@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/DrawList.h"
 
@@ -30,4 +31,7 @@ public:
     // least until the end of the next Draw. Id 0 when there is no font.
     virtual TextureInfo TextTexture(std::string_view utf8, int pixelSize, bool bold) = 0;
     virtual void Draw(const DrawList& list) = 0;
+    // PNG files about to be drawn: a backend may decode them now, side by side,
+    // so that LoadTexture finds them ready. Nothing is said about failures here.
+    virtual void Preload(const std::vector<std::string>& files) { (void)files; }
 };

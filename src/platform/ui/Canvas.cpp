@@ -12,6 +12,7 @@
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RowLayout.h"
+#include "platform/ui/Sprites.h"
 
 namespace {
 template <class Fn>
@@ -122,8 +123,16 @@ void Canvas::BuildDrawList(DrawList& out) {
     Node* root = GetNode();
     if (!renderer || !root || !root->ActiveInHierarchy()) return;
     DrawContext context{out, *renderer, ScaleFactor(), Backend::ScreenSize()};
+    const uint64_t before = mDrawVersion;
     const std::vector<DrawStep>& steps = DrawSteps();
     const uint64_t version = mDrawVersion;
+    if (version != before || !FrameCaches::Enabled()) {
+        // Pictures shown for the first time are decoded together before the walk needs them.
+        std::vector<std::string_view> sprites;
+        for (const DrawStep& step : steps)
+            if (step.graphic && step.graphic->enabled) sprites.push_back(step.graphic->SpritePath());
+        Sprites::Preload(sprites);
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         const DrawStep& step = steps[i];
         if (step.target && step.target->enabled) step.target->RefreshVisual();

@@ -39,6 +39,8 @@ public:
     Color tint;
 
     virtual void Draw(DrawContext& context) = 0;
+    // The sprite path the next Draw will load, if any (for loading ahead).
+    virtual std::string_view SpritePath() const { return {}; }
     // Whether a world point lies in the element's rect.
     bool Contains(Vec2 world) const;
     Color DrawColor() const { return color * tint; }

@@ -27,6 +27,7 @@ public:
     // Sets the node's size to the sprite's size in pixels, when it is known.
     void SetNativeSize();
     void Draw(DrawContext& context) override;
+    std::string_view SpritePath() const override { return sprite; }
 
 private:
     void DrawSliced(DrawContext& context, const NodeFrame& frame, const LocalRect& r, const TextureInfo& t);

@@ -24,6 +24,16 @@ Cache& Current() {
 }
 }  // namespace
 
+void Sprites::Preload(const std::vector<std::string_view>& paths) {
+    Renderer* renderer = Backend::GetRenderer();
+    if (!renderer) return;
+    Cache& cache = Current();
+    std::vector<std::string> files;
+    for (std::string_view path : paths)
+        if (!path.empty() && cache.textures.find(path) == cache.textures.end()) files.push_back(FileFor(path));
+    if (!files.empty()) renderer->Preload(files);
+}
+
 std::string Sprites::FileFor(std::string_view path) {
     const bool hasExtension = path.size() > 4 && path.substr(path.size() - 4) == ".png";
     return AssetPaths::Resolve(hasExtension ? std::string(path) : std::string(path) + ".png");

@@ -5,11 +5,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>  // for decoding pictures side by side
+
 #include "platform/backend/sdl/SdlFonts.h"
 
 namespace {
 // Text textures not drawn for this many frames are freed.
 constexpr long long kTextFrames = 180;
+// Threads that decode pictures loaded ahead; decoding is most of loading one.
+constexpr size_t kPreloadThreads = 4;
 }  // namespace
 
 SdlRenderer::~SdlRenderer() {
@@ -55,6 +61,35 @@ TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
     }
     mFiles.emplace(file, info);
     return info;
+}
+
+void SdlRenderer::Preload(const std::vector<std::string>& files) {
+    std::vector<std::string> todo;
+    for (const std::string& f : files)
+        if (!mFiles.count(f) && std::find(todo.begin(), todo.end(), f) == todo.end()) todo.push_back(f);
+    if (todo.size() < 2) return;  // one file gains nothing from a thread
+    std::vector<SDL_Surface*> surfaces(todo.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) surfaces[i] = IMG_Load(todo[i].c_str());
+    };
+    const size_t threads = std::min<size_t>({todo.size(), kPreloadThreads, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    // Textures are made on this thread, the renderer's, in the files' order.
+    for (size_t i = 0; i < todo.size(); ++i) {
+        TextureInfo info;
+        if (surfaces[i]) {
+            if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, surfaces[i])) {
+                SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
+                info.id = Keep(t);
+            }
+            SDL_FreeSurface(surfaces[i]);
+        }
+        mFiles.emplace(todo[i], info);
+    }
 }
 
 TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {

@@ -26,6 +26,8 @@ public:
     TextureInfo LoadTexture(const std::string& file) override;
     TextureInfo TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
     void Draw(const DrawList& list) override;
+    // Decodes the files on a few threads at once, then makes their textures here.
+    void Preload(const std::vector<std::string>& files) override;
 
     // The SDL texture behind an id, or null (for tools that draw a list themselves).
     SDL_Texture* Texture(TextureId id) const;
