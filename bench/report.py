@@ -40,18 +40,26 @@ def scratch_root():
     return "/dev/shm" if os.path.isdir("/dev/shm") else None
 
 
-def timed(args, env=None):
-    """Wall seconds, peak resident KiB and output of one process."""
+def timed(args, env=None, first_frame=False):
+    """Wall seconds (to the first frame shown when asked), peak resident KiB and output of one process."""
+    if first_frame:
+        env = dict(env or os.environ, MP_FIRST_FRAME_STAMP="1")
     start = time.perf_counter()
+    start_mono = time.clock_gettime(time.CLOCK_MONOTONIC)
     proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-    out = proc.stdout.read()
-    err = proc.stderr.read()
+    out = proc.stdout.read()  # the log; standard error holds a few lines only
+    err = proc.stderr.read().decode(errors="replace")
     _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = code = os.waitstatus_to_exitcode(status)
     wall = time.perf_counter() - start
-    code = os.waitstatus_to_exitcode(status)
     if code != 0:
-        sys.exit(f"bench: {' '.join(args)} failed ({code}): {err.decode(errors='replace')[-400:]}")
-    return wall, usage.ru_maxrss, out.decode(errors="replace"), err.decode(errors="replace")
+        sys.exit(f"bench: {' '.join(args)} failed ({code}): {err[-400:]}")
+    if first_frame:
+        stamp = re.search(r"^first frame at ([0-9.]+)$", err, re.M)
+        if not stamp:
+            sys.exit(f"bench: {args[0]} printed no first-frame stamp")
+        wall = float(stamp.group(1)) - start_mono
+    return wall, usage.ru_maxrss, out.decode(errors="replace"), err
 
 
 def window_env():
@@ -71,9 +79,9 @@ def start_and_memory(build, runs):
     for _ in range(runs):
         with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
             game.append(timed([os.path.join(build, "memory-parade"), "--seed", "1", "--script", quit_script,
-                               "--save-dir", save], env))
-        bare.append(timed([os.path.join(build, "bare_window")], env))
-        drawing.append(timed([os.path.join(build, "bare_window"), "--draw"], env))
+                               "--save-dir", save], env, True))
+        bare.append(timed([os.path.join(build, "bare_window")], env, True))
+        drawing.append(timed([os.path.join(build, "bare_window"), "--draw"], env, True))
     shutil.rmtree(os.path.dirname(quit_script))
     walls = [[r[0] for r in runs_of] for runs_of in (game, bare, drawing)]
     peaks = [[r[1] for r in runs_of] for runs_of in (game, bare, drawing)]
@@ -221,11 +229,12 @@ def main():
         "",
         "- **Start-up and memory:** `memory-parade --script` with a script that quits after the first frame",
         "  (the menu), against `bench/bare/bare_window.cpp`, which opens the same window and renderer,",
-        "  clears, presents and waits for the frame (with `--draw` it first draws one textured and one",
-        "  plain triangle: the GL driver compiles its shaders on the first draw, a cost of any program that",
-        "  draws). All under `SDL_VIDEODRIVER=offscreen` (EGL, as a real",
-        "  window draws) and `SDL_AUDIODRIVER=dummy`; wall time of the whole process, peak resident memory",
-        "  from `wait4`.",
+        "  clears, presents and waits for the frame; with `--draw` it first draws one textured and one plain",
+        "  triangle, because the GL driver compiles its shaders on the first draw of any program. Start-up",
+        "  is the time from starting the process to the first frame shown and finished (each program",
+        "  prints a monotonic-clock stamp then when `MP_FIRST_FRAME_STAMP` is set); shutting down is not",
+        "  timed. Peak resident memory of the whole process from `wait4`. All under",
+        "  `SDL_VIDEODRIVER=offscreen` (EGL, drawn as a real window is) and `SDL_AUDIODRIVER=dummy`.",
         "- **Frame cost:** `bench/bare/frame_replay.cpp` plays the real game in the offscreen window into a",
         "  level with the animals walking, then alternates blocks of ten real frames with ten replays of",
         "  the last frame's draw list through plain SDL calls (clear, one `SDL_RenderGeometry` per batch,",

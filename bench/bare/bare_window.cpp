@@ -5,6 +5,7 @@
 // what any drawing costs the GL driver (it compiles its shaders on first use).
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(renderer, &info);
     if (info.name && std::strncmp(info.name, "opengl", 6) == 0) {
         if (auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    }
+    if (SDL_getenv("MP_FIRST_FRAME_STAMP")) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

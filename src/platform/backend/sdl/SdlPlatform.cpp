@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>  // for the first-frame stamp of the benchmarks
+#include <cstdio>
 #include <cstring>
 
 #include "platform/backend/Backend.h"
@@ -200,6 +202,11 @@ bool SdlPlatform::Step(Scene& scene) {
     mRenderer->Present();
     // Fixed steps run as fast as they can; each frame is finished before the next.
     if (mOptions.fixedStep) mRenderer->Finish();
+    if (mFrames == 1 && SDL_getenv("MP_FIRST_FRAME_STAMP")) {
+        // For scripts/bench: when the first frame was shown, on the monotonic clock.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
+    }
     if (!mVsync && !mOptions.fixedStep) {
         // Without vsync the loop waits out the rest of the frame.
         const Uint64 spent = (SDL_GetPerformanceCounter() - mLastCounter) * 1000 / SDL_GetPerformanceFrequency();
