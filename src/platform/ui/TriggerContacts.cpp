@@ -44,12 +44,14 @@ void NotifyBoth(TriggerArea2D* a, TriggerArea2D* b, Call call) {
 
 void TriggerContacts::Step(Node& root) {
     std::erase_if(mContacts, [](const Contact& c) { return !c.Alive(); });
-    std::vector<TriggerArea2D*> areas;
+    // Kept from step to step for their storage only; the handlers below never see them.
+    std::vector<TriggerArea2D*>& areas = mAreas;
+    areas.clear();
     Collect(root, areas);
 
     // Each area's place once: nothing moves between the pair tests.
-    std::vector<TriggerArea2D::WorldShape> shapes;
-    shapes.reserve(areas.size());
+    std::vector<TriggerArea2D::WorldShape>& shapes = mShapes;
+    shapes.clear();
     for (TriggerArea2D* a : areas) shapes.push_back(a->World());
     std::vector<Contact> now;
     for (size_t i = 0; i < areas.size(); ++i)

@@ -7,8 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/TriggerArea2D.h"
+
 class Node;
-class TriggerArea2D;
 
 class TriggerContacts {
 public:
@@ -24,4 +25,6 @@ private:
         bool Is(const TriggerArea2D* x, const TriggerArea2D* y) const { return a == x && b == y; }
     };
     std::vector<Contact> mContacts;
+    std::vector<TriggerArea2D*> mAreas;
+    std::vector<TriggerArea2D::WorldShape> mShapes;
 };
