@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>  // for mkdtemp
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,10 @@ uint64_t Digest(const DrawList& list) {
 }
 
 Play RunWith(bool caches, const std::vector<std::string>& args, const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("mp-frame-caches-" + name + (caches ? "-on" : "-off"));
-    std::filesystem::remove_all(dir);
+    // A folder of this process's own: other test runs may play at the same time.
+    std::string pattern = (std::filesystem::temp_directory_path() / ("mp-frame-caches-" + name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no temporary folder";
+    const std::filesystem::path dir = pattern;
     std::filesystem::create_directories(dir / "save");
     std::vector<std::string> all = {"--headless", "--log-time", "--save-dir", (dir / "save").string(),
                                     "--log", (dir / "log.txt").string()};
