@@ -7,7 +7,7 @@ holds the seven members and is exactly the text a save writes) and the best
 progress in it (MaxPassedLevel, MaxSorce) never goes backwards.
 
 Usage: kill_test.py PATH/TO/memory-parade [--kills N] [--workers W] [--seed S]
-       [--content shipped|count-and-food|DIR]
+       [--content master-first|shipped|count-and-food|DIR]
 """
 import argparse
 import json

@@ -8,7 +8,7 @@ fails when the long run's peak is well above the short one's (a leak or a
 history that grows).
 
 Usage: soak.py PATH/TO/memory-parade [--levels N] [--compare-at M] [--flat]
-       [--content shipped|count-and-food|DIR] [--seed S]
+       [--content master-first|shipped|count-and-food|DIR] [--seed S]
 The long soak: soak.py build-asan/memory-parade --levels 10000, and for the
 memory figures soak.py build/memory-parade --levels 10000 --compare-at 100.
 """
