@@ -133,7 +133,15 @@ const nextButton = {Ready: 'StartBtn', Win: 'ContinueBtn', GameOver: 'NextLevelB
 
 describe('the web build on a phone', () => {
   let context;
-  before(async () => { context = await browser.newContext(phone); });
+  before(async () => {
+    context = await browser.newContext(phone);
+    // Vibrations asked of the browser, kept for the page's lifetime.
+    await context.addInitScript(() => {
+      window.vibrations = [];
+      Object.defineProperty(Navigator.prototype, 'vibrate', {configurable: true,
+        value: (ms) => { window.vibrations.push(ms); return true; }});
+    });
+  });
   after(async () => { await context.close(); });
 
   test('plays by touch to level 4, keeps the best score over a reload, and starts offline', async () => {
@@ -168,6 +176,8 @@ describe('the web build on a phone', () => {
     }
     const reached = await state(page);
     assert.ok(reached.best > 0, `a best score after three right answers: ${JSON.stringify(reached)}`);
+    const vibrations = await page.evaluate(() => window.vibrations);
+    assert.ok(vibrations.length >= 4 && vibrations.every((ms) => ms === 40), `a short buzz per right answer: ${vibrations}`);
 
     await page.reload();
     await page.waitForFunction(() => window.mpTest && window.mpTest.state(), null, {timeout: 20000});
@@ -298,6 +308,17 @@ describe('faults', () => {
     assert.deepEqual(page.lines.filter((l) => l.includes('Textures/UI/Star')), ['warning: Sprite not found: Textures/UI/Star']);
     await tapNode(page, 'StartBtn');
     await waitFor(page, 'a level in play', () => window.mpTest.state().state === 'Playing');
+    await context.close();
+  });
+
+  test('a browser without WebAssembly gets a clear message', async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => { delete window.WebAssembly; });
+    const page = await context.newPage();
+    await page.goto(base);
+    await page.waitForFunction(() => !document.getElementById('message').hidden, null, {timeout: 10000});
+    assert.match(await page.evaluate(() => document.getElementById('message').textContent), /无法运行记忆大游行/);
+    assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
     await context.close();
   });
 
