@@ -105,9 +105,9 @@ void SdlAudio::Stop(VoiceId voice) {
 void SdlAudio::SetVolume(VoiceId voice, float volume) {
     const int channel = Channel(voice);
     if (!mOpen || channel < 0) return;
-    const int level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-    Mix_Volume(channel, level);
-    if (mMusicVoice == voice) Mix_VolumeMusic(level);
+    const int mixVolume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    Mix_Volume(channel, mixVolume);
+    if (mMusicVoice == voice) Mix_VolumeMusic(mixVolume);
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) {
