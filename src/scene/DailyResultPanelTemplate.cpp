@@ -1,4 +1,5 @@
-// The daily result screen's template: a dimmed cover and a card with the day,
+// The daily result screen's template: an opaque cover (nothing of the answer
+// screen below shows round the card) and a card with the day,
 // the score, the big row of marks, the day's best, the share text in a light
 // box with the copy hint, and the copy and back-to-menu buttons.
 #include <fmt/format.h>
@@ -14,7 +15,7 @@ namespace {
 std::unique_ptr<Node> BuildDailyResultPanel() {
     auto root = Widgets::ScreenRoot("DailyResultPanel");
     auto* panel = root->AddComponent<DailyResultPanel>();
-    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+    Widgets::Cover(root.get(), "Cover", Theme::kResultCover);
 
     Node* card = Widgets::Card(root.get(), "Card", {940, 1500})->GetNode();
     Widgets::Picture(card, "Star", "Textures/UI/Star", {180, 180}, {0, 700, 0});

@@ -19,7 +19,8 @@
 #include "screens/StartFromToggleGroupView.h"
 
 namespace {
-const Color kTitle = Color::Hex("#f07800ff");
+// A deep orange: the title reads at 3:1 against the sky.
+const Color kTitle = Color::Hex("#b84e00ff");
 
 // Keeps `node` at a point of its parent's rect (its pivot on that point). The
 // node's children are placed from that pivot too.

@@ -1,5 +1,6 @@
 // Sizes of the order screens' slot and picture. A slot is a dashed frame with
-// its number above it; a picture is a still animal view over an invisible hit
+// its number above it in ink, which reads on the answer screen's orange band and
+// its glossy top as well as on the replay screen's light background; a picture is a still animal view over an invisible hit
 // area a thumb can hold (170 units, about 60 points on a phone), smaller than
 // the slot so that the slot's frame shows round it.
 #include "scene/OrderItemTemplates.h"
@@ -31,7 +32,7 @@ std::unique_ptr<Node> BuildSolt() {
     auto* frame = root->AddComponent<Image>();
     frame->sprite = "Textures/UI/Slot";
     frame->raycastTarget = true;  // the drop's hit test finds the slot by it
-    Text* number = Widgets::Label(root.get(), "IdxText", "", Theme::kHeadingSize, Theme::kWhite, kNumberSize,
+    Text* number = Widgets::Label(root.get(), "IdxText", "", Theme::kHeadingSize, Theme::kInk, kNumberSize,
                                   {0, kNumberY, 0});
     number->bold = true;
     root->AddComponent<AnimalSolt>()->_IdxText = number;

@@ -1,6 +1,7 @@
 // Every screen of a run as the program builds it, on a reference, a tall and a
 // phone-sized screen: the score reads against whatever lies below it, each
-// card holds its texts, no text of a screen below shows at the edge of a card
+// card holds its texts, every text reads against the plain colours behind it,
+// no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
 // switch is big enough for a thumb and shows when it is pressed.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 #include "scene/MainScene.h"
 #include "scene/Theme.h"
+#include "screens/DailyResultPanel.h"
 #include "screens/HeadView.h"
 #include "screens/TransitionNumber.h"
 
@@ -31,9 +33,12 @@ using probe::RectOf;
 using probe::WorldRect;
 
 namespace {
-const std::set<std::string> kResultScreens = {"ResultLosePanel", "PassedStartLevelPanel", "ResultWinPanel"};
+const std::set<std::string> kResultScreens = {"ResultLosePanel", "PassedStartLevelPanel", "ResultWinPanel",
+                                              "DailyResultPanel"};
 // Dialogs over the menu, which keep the dimmed menu in sight round them.
-const std::set<std::string> kMenuDialogs = {"SettingPanel", "GMPanel"};
+const std::set<std::string> kMenuDialogs = {"SettingPanel", "GMPanel", "ProgressPanel"};
+// Large text (the least size used) against what lies behind it.
+constexpr double kTextContrast = 3.0;
 
 struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
@@ -98,6 +103,21 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         }
     }
 
+    // Every shown text of the top screen against the plain colours behind its
+    // middle (texts over pictures of unknown colour are left out).
+    void ExpectTextsReadable(const std::string& where) {
+        std::vector<Text*> texts;
+        scene.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
+        for (Text* t : texts) {
+            if (t->text.empty() || t->color.a == 0) continue;
+            const auto behind = probe::BackdropAt(CanvasNode(), t->GetNode(), probe::TextBounds(*t).Center());
+            if (!behind) continue;
+            EXPECT_GE(probe::Contrast(probe::Over(t->color, *behind), *behind), kTextContrast)
+                << where << ": \"" << t->text << "\" (" << t->GetNode()->name << ") on " << +behind->r << ","
+                << +behind->g << "," << +behind->b;
+        }
+    }
+
     // Texts of the screens below the top one lie wholly inside or wholly outside
     // each card of the top screen.
     void ExpectNoLowerTextAtCardEdges(const std::string& where) {
@@ -156,6 +176,7 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         ExpectScoreLegible(where);
         ExpectCardsHoldTheirTexts(where);
         ExpectTouchTargets(where);
+        if (scene.ui->Top()) ExpectTextsReadable(where);
         if (kResultScreens.contains(Top())) ExpectBelowUnreadable(where);
         else if (!kMenuDialogs.contains(Top())) ExpectNoLowerTextAtCardEdges(where);
     }
@@ -166,7 +187,7 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
     Launch();
     ASSERT_EQ(Top(), "MenuPanel");
     ExpectLooksRight("menu");
-    for (const char* button : {"SettingBtn", "GMBtn"}) {
+    for (const char* button : {"SettingBtn", "GMBtn", "ProgressBtn"}) {
         PointerScript::Tap(*PointerScript::FindTopmost(CanvasNode(), button));
         harness->StepSeconds(0.5);
         ExpectLooksRight(Top());
@@ -202,6 +223,12 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
             scene.ui->PushUIPanel("PassedStartLevelPanel", content.PassedLevelDesc->PassedLevelDescCfgList.back());
             harness->StepFrame();
             ExpectLooksRight("milestone screen over " + answer);
+            scene.ui->PopUIPanel();
+
+            scene.ui->PushUIPanel("DailyResultPanel",
+                                  DailyResultPanel::Param{.Date = {2026, 5, 17}, .Sorce = 42, .Won = 3, .Best = 42});
+            harness->StepFrame();
+            ExpectLooksRight("daily result over " + answer);
             scene.ui->PopUIPanel();
 
             scene.ui->PushUIPanel("ResultWinPanel");
