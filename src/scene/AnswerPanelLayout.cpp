@@ -27,7 +27,7 @@ void BuildCountDown(Node* card, QuestionAnswerPanel* panel) {
     Node* node = Widgets::Rect(card, "CountDownLine", {840, 220}, {0, -250, 0});
     auto* line = node->AddComponent<CountDownLine>();
     line->_CountDownText =
-        Widgets::Label(node, "CountDownText", "", Theme::kTitleSize, Theme::kOrange, {420, 120}, {0, 50, 0});
+        Widgets::Label(node, "CountDownText", "", Theme::kTitleSize, Theme::kOrangeText, {420, 120}, {0, 50, 0});
     line->_CountDownText->bold = true;
 
     Node* bar =

@@ -33,7 +33,7 @@ Row SliderRow(Node* card, const char* name, const char* caption, SliderRange ran
     Node* row = Widgets::Rect(card, name, {kSliderSize.x, 300}, {0, y, 0});
     Widgets::Label(row, "Caption", caption, Theme::kBodySize, Theme::kInk, {480, 90}, {-140, 95, 0},
                    TextAlign::MiddleLeft);
-    Text* value = Widgets::Label(row, "Value", "", Theme::kHeadingSize, Theme::kOrange, {200, 90}, {230, 95, 0},
+    Text* value = Widgets::Label(row, "Value", "", Theme::kHeadingSize, Theme::kOrangeText, {200, 90}, {230, 95, 0},
                                  TextAlign::MiddleRight);
     value->bold = true;
     Widgets::Label(row, "Unit", "秒", Theme::kBodySize, Theme::kInk, {70, 90}, {350, 95, 0});

@@ -28,7 +28,7 @@ ToLevelView* BuildToLevelView(Node* card) {
     Node* node = Widgets::Rect(card, "ToLevelView", {820, 110}, {0, 215, 0});
     auto* view = node->AddComponent<ToLevelView>();
     view->_CurLevelText = Widgets::Label(node, "CurLevelText", "", 64, Theme::kInk, {300, 100}, {-250, 0, 0});
-    view->_ArrowGO = Widgets::Label(node, "Arrow", "→", 72, Theme::kOrange, {140, 100})->GetNode();
+    view->_ArrowGO = Widgets::Label(node, "Arrow", "→", 72, Theme::kOrangeText, {140, 100})->GetNode();
     view->_ToLevelText = Widgets::Label(node, "ToLevelText", "", 64, Theme::kInk, {300, 100}, {250, 0, 0});
     return view;
 }

@@ -24,7 +24,7 @@ std::unique_ptr<Node> BuildResultWinPanel() {
     Widgets::Label(card, "Praise", "太厉害了，每一关都难不倒你！", Theme::kBodySize, Theme::kInkSoft, {800, 90},
                    {0, 300, 0});
 
-    Text* score = Widgets::Label(card, "SorceText", "得分：0", Theme::kTitleSize, Theme::kOrange, {560, 130}, {-90, 170, 0});
+    Text* score = Widgets::Label(card, "SorceText", "得分：0", Theme::kTitleSize, Theme::kOrangeText, {560, 130}, {-90, 170, 0});
     score->bold = true;
     panel->_SorceText = score;
     Node* badge = Widgets::Block(card, "NewMaxSorce", Theme::kAlert, {200, 80}, {290, 175, 0})->GetNode();

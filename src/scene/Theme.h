@@ -12,6 +12,9 @@ inline const Color kInk = Color::Hex("#3b2a1aff");         // body text on light
 inline const Color kInkSoft = Color::Hex("#7a6250ff");     // secondary text
 inline const Color kWhite = Color::Hex("#ffffffff");
 inline const Color kOrange = Color::Hex("#ffa500ff");      // the colour spans of question texts
+// Orange for whole labels on the light cards (countdown, scores, values): deep
+// enough to read at 3:1 there.
+inline const Color kOrangeText = Color::Hex("#d86a00ff");
 inline const Color kSky = Color::Hex("#8fd3f4ff");         // menu background
 inline const Color kMeadow = Color::Hex("#9ed36aff");      // behind the map
 inline const Color kCover = Color::Hex("#00000099");       // dimming behind a dialog

@@ -76,6 +76,16 @@ inline Color Over(Color top, Color under) {
 
 // Sprites that are white inside, so that the picture shows its colour there.
 inline bool IsWhiteShape(const std::string& sprite) { return sprite == "Textures/UI/Pill"; }
+// Sprites plain inside: the card's light fill (the darker end of its gradient,
+// where dark text has the least contrast).
+inline std::optional<Color> PlainInside(const std::string& sprite) {
+    if (sprite == "Textures/UI/Panel") return Color::Hex("#fff3d9ff");
+    return std::nullopt;
+}
+inline Color Tinted(Color fill, Color tint) {
+    auto mul = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a * b / 255.0)); };
+    return {mul(fill.r, tint.r), mul(fill.g, tint.g), mul(fill.b, tint.b), mul(fill.a, tint.a)};
+}
 
 // The colour at world point `p` just before `target` is drawn: every active
 // picture drawn earlier whose rect holds the point, composited in drawing order
@@ -92,8 +102,9 @@ inline std::optional<Color> BackdropAt(const Node& root, const Node* target, Vec
         }
         if (!node.ActiveSelf()) return;
         if (const Image* image = node.GetComponent<Image>(); image && image->enabled && RectOf(node).Holds(p)) {
-            const Color c = image->DrawColor();
-            if (image->sprite.empty() || IsWhiteShape(image->sprite)) {
+            const std::optional<Color> inside = PlainInside(image->sprite);
+            const Color c = inside ? Tinted(*inside, image->DrawColor()) : image->DrawColor();
+            if (image->sprite.empty() || IsWhiteShape(image->sprite) || inside) {
                 if (c.a == 255) colour = c;
                 else if (colour && c.a > 0) colour = Over(c, *colour);
             } else if (c.a > 0) {
