@@ -1,9 +1,10 @@
 # Compiles one include in the include roots of one library and checks the result:
 # EXPECT=fail wants the header not found (a layer reaching above itself or a
 # backend it does not link), EXPECT=compile wants it to compile.
-# cmake -DCOMPILER=c++ -DROOTS=a;b -DHEADER=x/y.h -DEXPECT=fail|compile -DOUT=dir -P include_probe.cmake
-string(MAKE_C_IDENTIFIER "${HEADER}" id)
-set(probe ${OUT}/${id}-${EXPECT}.cpp)
+# cmake -DCOMPILER=c++ -DTARGET=lib -DROOTS=a;b -DHEADER=x/y.h -DEXPECT=fail|compile -DOUT=dir -P include_probe.cmake
+# Each probe has a file of its own, as probes run side by side.
+string(MAKE_C_IDENTIFIER "${TARGET}-${HEADER}-${EXPECT}" id)
+set(probe ${OUT}/${id}.cpp)
 file(WRITE ${probe} "#include \"${HEADER}\"\n")
 set(flags)
 foreach(root ${ROOTS})
