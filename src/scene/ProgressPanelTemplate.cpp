@@ -123,7 +123,8 @@ std::unique_ptr<Node> BuildProgressPanel() {
     panel->_EmptyNode = empty;
     Widgets::Picture(empty, "Star", "Textures/UI/Star", {220, 220}, {0, 240, 0});
     Widgets::Label(empty, "EmptyTitle", "还没有答题记录", Theme::kHeadingSize, Theme::kInk, {860, 110}, {0, 40, 0});
-    Widgets::Label(empty, "EmptyHint", "先去玩几关吧！每答一题，这里都会记下来，让你看到自己的记忆力一天天进步",
+    // Broken by hand into whole phrases, so that no line holds a lone character.
+    Widgets::Label(empty, "EmptyHint", "先去玩几关吧！\n每答一题，这里都会记下来，\n让你看到自己的记忆力一天天进步",
                    Theme::kBodySize * 0.85f, Theme::kInkSoft, {820, 240}, {0, -150, 0});
     return root;
 }

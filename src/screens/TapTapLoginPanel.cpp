@@ -63,7 +63,7 @@ Routine TapTapLoginPanel::LogIn() {
         }
         if (const auto& error = profile->Error()) {
             Log::Info(fmt::format("encounter exception:{0} message:{1}", error->code, error->message));
-            Status(fmt::format("登录失败（错误码 {0}），请重试", error->code));
+            Status(fmt::format("登录失败（错误码 {0}），\n请重试", error->code));
         } else {
             Status("登录失败，请重试");
         }
@@ -75,7 +75,7 @@ Routine TapTapLoginPanel::LogIn() {
             Log::Info("登录取消");
             Status("登录已取消，请重新登录");
         } else {
-            Status(fmt::format("登录失败（错误码 {0}），请重试", error->code));
+            Status(fmt::format("登录失败（错误码 {0}），\n请重试", error->code));
         }
     } else {
         Status("登录失败，请重试");
@@ -84,7 +84,7 @@ Routine TapTapLoginPanel::LogIn() {
 
 void TapTapLoginPanel::OnAntiAddiction(int32_t code, const std::string& errorMsg) {
     if (code == StoreAccountService::kCompliancePassed) Close();
-    else Status(fmt::format("防沉迷认证未通过（{0}）：{1}", code, errorMsg));
+    else Status(fmt::format("防沉迷认证未通过（{0}）：\n{1}", code, errorMsg));
     Log::Info(fmt::format("code: {0} error Message: {1}", code, errorMsg));
 }
 

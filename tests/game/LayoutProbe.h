@@ -58,6 +58,17 @@ inline WorldRect TextBounds(Text& text) {
     return {x0, y1 - h, x0 + w, y1};
 }
 
+// Characters (code points) on the last line of a label that wraps onto more
+// than one; 0 for a label on one line. One alone reads as a broken word.
+inline size_t LastLineLength(Text& text) {
+    const TextLayoutResult& layout = text.Layout();
+    if (layout.lines.size() < 2) return 0;
+    size_t n = 0;
+    for (const TextRun& run : layout.lines.back().runs)
+        for (unsigned char c : run.text) n += (c & 0xC0) != 0x80 && c != ' ';
+    return n;
+}
+
 inline double Channel(uint8_t v) {
     const double c = v / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);

@@ -1,7 +1,7 @@
 // Every screen of a run as the program builds it, on a reference, a tall and a
 // phone-sized screen: the score reads against whatever lies below it, each
-// card holds its texts, every text reads against the plain colours behind it,
-// no text of a screen below shows at the edge of a card
+// card holds its texts, every text reads against the plain colours behind it
+// and none wraps a lone character onto its last line, no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
 // switch is big enough for a thumb and shows when it is pressed.
 #include <gtest/gtest.h>
@@ -118,6 +118,14 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         }
     }
 
+    // No wrapped text of the top screen leaves one character alone on its last line.
+    void ExpectNoLoneLastCharacter(const std::string& where) {
+        std::vector<Text*> texts;
+        scene.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
+        for (Text* t : texts)
+            EXPECT_NE(probe::LastLineLength(*t), 1u) << where << ": \"" << t->text << "\" ends on a lone character";
+    }
+
     // Texts of the screens below the top one lie wholly inside or wholly outside
     // each card of the top screen.
     void ExpectNoLowerTextAtCardEdges(const std::string& where) {
@@ -176,7 +184,10 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         ExpectScoreLegible(where);
         ExpectCardsHoldTheirTexts(where);
         ExpectTouchTargets(where);
-        if (scene.ui->Top()) ExpectTextsReadable(where);
+        if (scene.ui->Top()) {
+            ExpectTextsReadable(where);
+            ExpectNoLoneLastCharacter(where);
+        }
         if (kResultScreens.contains(Top())) ExpectBelowUnreadable(where);
         else if (!kMenuDialogs.contains(Top())) ExpectNoLowerTextAtCardEdges(where);
     }

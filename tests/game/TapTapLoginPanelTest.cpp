@@ -4,6 +4,7 @@
 // other than 500. Results arrive in later frames; the test steps frames.
 #include <fstream>
 
+#include "LayoutProbe.h"
 #include "MainSceneFixture.h"
 #include "config/StoreLoginSettings.h"
 #include "platform/core/AssetPaths.h"
@@ -66,14 +67,14 @@ const std::vector<LoginCase> kCases = {
      false,
      {"当前未登录", "encounter exception:80100 message:网络不可用"},
      {"登录取消", "TapTap 登录成功"},
-     "登录失败（错误码 80100），请重试"},
+     "登录失败（错误码 80100），\n请重试"},
     {"compliance other than 500",
      Outcome::Limit,
      1,
      false,
      {"当前未登录", "TapTap 登录成功 accessToken: ", "code: 1030 error Message: 今日游戏时长已用完"},
      {"encounter exception"},
-     "防沉迷认证未通过（1030）：今日游戏时长已用完"},
+     "防沉迷认证未通过（1030）：\n今日游戏时长已用完"},
 };
 }  // namespace
 
@@ -92,6 +93,8 @@ TEST_F(TapTapLoginPanelTest, EachOutcomeOfTheStoreService) {
         EXPECT_EQ(Shown(), !c.closed);
         if (!c.closed) {
             EXPECT_EQ(TextOf("StatusText"), c.status);
+            // Broken between phrases, never with one character alone below.
+            EXPECT_NE(probe::LastLineLength(*Find("StatusText")->GetComponent<Text>()), 1u);
         }
 
         size_t at = 0;
