@@ -90,6 +90,9 @@ struct WaitSeconds {
     void await_resume() const {}
 };
 
+// Name the predicate before awaiting (`auto ready = [..] {..}; co_await
+// WaitUntil{ready};`): GCC 12 destroys a lambda written inside the co_await
+// expression twice, which frees what the lambda captured while it is still used.
 struct WaitUntil {
     std::function<bool()> predicate;
     bool await_ready() const { return false; }
