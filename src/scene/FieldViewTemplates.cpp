@@ -99,16 +99,7 @@ std::unique_ptr<Node> BuildFoodView() {
     return root;
 }
 
-std::unique_ptr<Node> BuildPathView() {
-    auto root = std::make_unique<Node>("PathView");
-    root->size = kMapSize;
-    auto* line = root->AddComponent<Polyline>();
-    line->color = kRouteColor;
-    line->thickness = kRouteThickness;
-    line->roundCaps = true;
-    root->AddComponent<PathView>()->_UILineRenderer = line;
-    return root;
-}
+std::unique_ptr<Node> BuildPathView() { return BuildRouteLineView(kMapSize, kRouteColor, kRouteThickness); }
 
 void AddMarkers(Node* map, const char* prefix, const char* sprite, float y, std::vector<Node*>& out) {
     for (int i = 0; i < 3; ++i) {
@@ -151,4 +142,15 @@ MapView* BuildMapView(Node* parent) {
     view->_UILineContent = lines;
     parent->AddChild(std::move(map));
     return view;
+}
+
+std::unique_ptr<Node> BuildRouteLineView(Vec2 size, Color color, float thickness) {
+    auto root = std::make_unique<Node>("PathView");
+    root->size = size;
+    auto* line = root->AddComponent<Polyline>();
+    line->color = color;
+    line->thickness = thickness;
+    line->roundCaps = true;
+    root->AddComponent<PathView>()->_UILineRenderer = line;
+    return root;
 }

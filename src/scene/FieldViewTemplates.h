@@ -4,9 +4,12 @@
 // under the resource paths below.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/EAnimalType.h"
+#include "platform/core/Color.h"
+#include "platform/core/Math.h"
 
 class MapView;
 class Node;
@@ -21,6 +24,8 @@ std::string AnimalBody(Model::Animal::EAnimalType type);
 
 // Registers the view templates; safe to call again.
 void RegisterFieldViewTemplates();
+// A route-line view over a map of `size`, drawn as a round-capped line.
+std::unique_ptr<Node> BuildRouteLineView(Vec2 size, Color color, float thickness);
 // Builds a map view as the last child of `parent`, 1080 x 1300 canvas units
 // around its pivot; the caller places it.
 MapView* BuildMapView(Node* parent);

@@ -9,11 +9,10 @@
 #include "answer/PathQuestionAnswerPanel.h"
 #include "answer/PathQuestionOptionView.h"
 #include "config/MapPointNames.h"
-#include "field/PathView.h"
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"
-#include "platform/ui/Polyline.h"
 #include "scene/AnswerPanelLayout.h"
+#include "scene/FieldViewTemplates.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -34,16 +33,7 @@ constexpr Vec2 kMarkerSize{46, 46};
 const Color kRouteColor = Color::Hex("#ff6a00ff");
 constexpr float kRouteThickness = 10;
 
-std::unique_ptr<Node> BuildOptionPath() {
-    auto root = std::make_unique<Node>("PathView");
-    root->size = kMapSize;
-    auto* line = root->AddComponent<Polyline>();
-    line->color = kRouteColor;
-    line->thickness = kRouteThickness;
-    line->roundCaps = true;
-    root->AddComponent<PathView>()->_UILineRenderer = line;
-    return root;
-}
+std::unique_ptr<Node> BuildOptionPath() { return BuildRouteLineView(kMapSize, kRouteColor, kRouteThickness); }
 
 void Markers(Node* map, const std::array<std::string_view, 3>& names, const char* sprite, float y,
              std::vector<Node*>& out) {

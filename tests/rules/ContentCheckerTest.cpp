@@ -6,13 +6,9 @@
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;
+using rules_test::Lines;
 
 namespace {
-std::string Lines(const std::vector<ContentError>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e.ToString() + "\n";
-    return all;
-}
 // The broken level goes second in levels/a.json, so it is level 2, List[1].
 std::vector<ContentError> CheckWithSecondLevel(const std::string& level) {
     ContentFolder folder;

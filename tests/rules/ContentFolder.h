@@ -7,8 +7,18 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>  // for a folder name of this process's own
+#include <vector>
+
+#include "config/ContentError.h"
 
 namespace rules_test {
+
+// The errors one a line, as --check-content prints them.
+inline std::string Lines(const std::vector<ContentError>& errors) {
+    std::string all;
+    for (const auto& e : errors) all += e.ToString() + "\n";
+    return all;
+}
 
 class ContentFolder {
 public:

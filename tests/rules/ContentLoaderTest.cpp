@@ -10,14 +10,7 @@
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;
-
-namespace {
-std::string Lines(const std::vector<ContentError>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e.ToString() + "\n";
-    return all;
-}
-}  // namespace
+using rules_test::Lines;
 
 TEST(ContentLoading, AValidFolderGivesTheLevelsInOrderWithDefaultsForLeftOutFields) {
     ContentFolder folder;

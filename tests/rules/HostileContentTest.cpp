@@ -13,13 +13,9 @@
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;
+using rules_test::Lines;
 
 namespace {
-std::string Lines(const std::vector<ContentError>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e.ToString() + "\n";
-    return all;
-}
 std::string Nested(size_t depth, const std::string& inner = "") {
     return std::string(depth, '[') + inner + std::string(depth, ']');
 }
