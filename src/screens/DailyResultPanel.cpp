@@ -14,7 +14,7 @@ void DailyResultPanel::OnEnter(const std::any& param) {
     const Param p = given ? *given : Param{};
     mShare = DailyRun::ShareText(p.Date, p.Sorce, p.Won);
     if (_TitleText) _TitleText->text = fmt::format("每日挑战 {0}月{1}日", p.Date.month, p.Date.day);
-    if (_SorceText) _SorceText->text = fmt::format("得分 <color=#ffa500ff>{0}</color>", p.Sorce);
+    if (_SorceText) _SorceText->text = fmt::format("得分 <color=#d86a00ff>{0}</color>", p.Sorce);
     for (size_t i = 0; i < _MarkImages.size(); ++i)
         if (_MarkImages[i]) _MarkImages[i]->sprite = static_cast<int>(i) < p.Won ? _RightSprite : _WrongSprite;
     if (_BestText)
