@@ -8,3 +8,9 @@ target_link_libraries(mp_scene PUBLIC mp_game)
 target_link_libraries(mp_app_deps INTERFACE mp_scene)
 target_link_libraries(mp_bench_deps INTERFACE mp_scene)
 mp_tests(test_game game mp_scene mp_headless)
+
+# Lists the daily parades of a run of days; scripts/emcc-check compares its list
+# with the same program built by emscripten.
+add_executable(daily_parade_list ${CMAKE_SOURCE_DIR}/tests/crosscheck/DailyParadeList.cpp)
+target_link_libraries(daily_parade_list PRIVATE mp_game)
+mp_warnings(daily_parade_list)
