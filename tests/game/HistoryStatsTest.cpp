@@ -4,23 +4,14 @@
 // even when the clock was set back between answers.
 #include <gtest/gtest.h>
 
+#include "AnswerRecords.h"
 #include "flow/HistoryStats.h"
 
 namespace {
-constexpr CivilDate kToday{2026, 12, 23};
+using answer_records::A;
+using answer_records::kToday;
 using K = EAnswerKind;
 using R = EAnswerResult;
-
-AnswerRecord A(int daysAgo, K kind, R result, float seconds, int32_t sorce = 0, bool daily = false) {
-    AnswerRecord r;
-    r.Date = kToday.AddDays(-daysAgo);
-    r.Kind = kind;
-    r.Result = result;
-    r.Seconds = seconds;
-    r.Sorce = sorce;
-    r.Daily = daily;
-    return r;
-}
 
 // In the order the answers were given; the clock went back by 20 days before
 // the answers marked so, and one answer is dated after today.

@@ -1,23 +1,15 @@
 // The progress screen in the real game, opened from the menu's chart button:
 // the empty state when nothing is recorded, and a fixed history drawn as
 // summary texts, two bars per kind and the 30-day lines.
+#include "AnswerRecords.h"
 #include "MainSceneFixture.h"
 #include "flow/AnswerHistory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
 
 namespace {
-constexpr CivilDate kToday{2026, 12, 23};
-
-AnswerRecord A(int daysAgo, EAnswerKind kind, EAnswerResult result, float seconds, int32_t sorce) {
-    AnswerRecord r;
-    r.Date = kToday.AddDays(-daysAgo);
-    r.Kind = kind;
-    r.Result = result;
-    r.Seconds = seconds;
-    r.Sorce = sorce;
-    return r;
-}
+using answer_records::A;
+using answer_records::kToday;
 
 struct ProgressPanelTest : MainSceneFixture {
     void SetUp() override { CivilDate::SetToday(kToday); }
