@@ -1,6 +1,9 @@
 // The one-line form of a content problem.
 #include "config/ContentError.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "platform/core/PrintableText.h"
@@ -10,13 +13,19 @@ std::string ContentError::ToString() const {
     if (Level > 0) line += fmt::format(": level {}", Level);
     if (!Field.empty()) line += ": " + Field;
     line += ": " + Message;
-    // A name can be as long as a file; a report line stays readable.
+    // Names and values come from the content files: printed, they must not drive
+    // the terminal. A name can be as long as a file, and a report line stays
+    // readable: the text is cut where its printed form fits, never inside a
+    // character or an escape.
     constexpr size_t kMaxLine = 400;
-    if (line.size() > kMaxLine) {
-        size_t cut = kMaxLine - 3;
+    std::string printed = PrintableText::Escape(line);
+    if (printed.size() <= kMaxLine) return printed;
+    size_t cut = std::min(line.size(), kMaxLine);
+    for (;;) {
         while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        line = line.substr(0, cut) + "...";
+        printed = PrintableText::Escape(std::string_view(line).substr(0, cut));
+        if (printed.size() + 3 <= kMaxLine || cut == 0) break;
+        --cut;
     }
-    // Names and values come from the content files: printed, they must not drive the terminal.
-    return PrintableText::Escape(line);
+    return printed + "...";
 }

@@ -59,6 +59,8 @@ TEST(HostileContent, EachBrokenFileGivesAClearProblemLine) {
          "List[0].BeginPosList[0]: \"top\\x1b[2J\" is not a start point"},
         {"control characters in a question name", "levels/b.json",
          LevelsFile(R"({"QuestionCfgList": ["count\u0007\u009b"]})"), "unknown question \"count\\x07\\u009b\""},
+        {"a long point name of control characters, each printed four wide", "levels/b.json",
+         LevelsFile(R"({"BeginPosList": [")" + std::string(300, '\x7f') + R"("]})"), "\\x7f\\x7f"},
         {"a file above the size limit", "levels/b.json",
          LevelsFile(R"({"BeginPosList": [")" + std::string(ContentLoader::kMaxFileBytes, 'y') + R"("]})"),
          "levels/b.json: is " },
