@@ -32,8 +32,14 @@ set_tests_properties(e2e.every_kind PROPERTIES TIMEOUT 300)
 add_test(NAME e2e.store COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/store_test.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.store PROPERTIES TIMEOUT 200)
 # SIGKILLs at random moments of a game that saves often: the record is always whole.
-add_test(NAME e2e.kill COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/kill_test.py $<TARGET_FILE:memory-parade> --kills 300)
-set_tests_properties(e2e.kill PROPERTIES TIMEOUT 300)
+# A sanitizer build starts each game several times slower, so it takes fewer kills.
+if(MP_SANITIZE)
+  set(kills 120)
+else()
+  set(kills 300)
+endif()
+add_test(NAME e2e.kill COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/kill_test.py $<TARGET_FILE:memory-parade> --kills ${kills})
+set_tests_properties(e2e.kill PROPERTIES TIMEOUT 600)
 # A short soak of random play (the long one is documented in the README); memory
 # growth is judged only without sanitizers, whose quarantine grows by design.
 if(MP_SANITIZE)

@@ -54,7 +54,9 @@ def calibrate(binary, content):
         subprocess.run([binary, "--headless", "--seed", "1", "--autoplay", "right", "--max-levels", "3",
                         "--save-dir", save, "--content", content], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        check=True)
-        return max(0.25, 2 * (time.perf_counter() - start))
+        # A busy machine slows the calibration run too; past two seconds a window
+        # only makes the test longer, as saves come every level.
+        return min(2.0, max(0.25, 2 * (time.perf_counter() - start)))
 
 
 def worker(binary, content, kills, window, rng, results, index):
