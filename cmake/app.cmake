@@ -59,4 +59,15 @@ function(mp_window_smoke_test)
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
+# A real-time window offscreen, whose driver claims a vsync it never waits for:
+# the loop keeps its frame rate and the GL driver's queue stays short. A
+# sanitizer build's memory is its own, so only its time is judged.
+if(MP_SANITIZE)
+  set(pacing_args --max-mib 0 --max-wall 12)
+else()
+  set(pacing_args)
+endif()
+add_test(NAME e2e.window_pacing COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/window_pacing.py
+                                        $<TARGET_FILE:memory-parade> ${pacing_args})
+set_tests_properties(e2e.window_pacing PROPERTIES TIMEOUT 60)
 target_link_libraries(mp_bench_deps INTERFACE mp_app)

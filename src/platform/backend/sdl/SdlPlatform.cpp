@@ -7,9 +7,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <chrono>  // for the first-frame stamp of the benchmarks
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>  // for sleeping out a frame that came too early
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/PointerQueue.h"
@@ -76,9 +77,6 @@ bool SdlPlatform::Open(const Options& options) {
         Close();
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(mSdlRenderer, &info);
-    mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
@@ -90,6 +88,7 @@ bool SdlPlatform::Open(const Options& options) {
 
     Clock::Main().Reset(options.fixedStep);
     mLastCounter = SDL_GetPerformanceCounter();
+    mFrameDue = 0;
     mFrames = 0;
     mQuit = false;
     Backend::Services services;
@@ -207,13 +206,28 @@ bool SdlPlatform::Step(Scene& scene) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
     }
-    if (!mVsync && !mOptions.fixedStep) {
-        // Without vsync the loop waits out the rest of the frame.
-        const Uint64 spent = (SDL_GetPerformanceCounter() - mLastCounter) * 1000 / SDL_GetPerformanceFrequency();
-        const Uint64 frameMs = 1000 / static_cast<Uint64>(fps);
-        if (spent < frameMs) SDL_Delay(static_cast<Uint32>(frameMs - spent));
-    }
+    if (!mOptions.fixedStep) PaceFrame(fps);
     return !mQuit;
+}
+
+void SdlPlatform::PaceFrame(int fps) {
+    // Whatever the driver says of vsync, a present that returns before the frame's
+    // time is up is waited out here: SDL's offscreen driver reports vsync and never
+    // blocks, and a real display may run faster than the game's frame rate. Each
+    // frame is due one period after the one before; a frame more than a period
+    // late starts the count again from now instead of hurrying to catch up.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 period = frequency / static_cast<Uint64>(fps);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (mFrameDue == 0 || now > mFrameDue + period) {
+        mFrameDue = now + period;
+        return;
+    }
+    if (now < mFrameDue) {
+        const auto micros = static_cast<long long>((mFrameDue - now) * 1'000'000 / frequency);
+        std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    }
+    mFrameDue += period;
 }
 
 void SdlPlatform::RequestScreenshot(std::string file, std::function<void(bool ok)> done) {

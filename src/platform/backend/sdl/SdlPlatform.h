@@ -23,7 +23,9 @@ class SdlRenderer;
 // Step pumps events, clears, runs the scene frame (the canvas draws in its
 // render stage), writes a requested screenshot, then presents. Time is real
 // (the clock set to wall time) unless fixedStep asks for exact 1/fps steps on
-// the simulated clock. Without a display Open fails with a message saying how
+// the simulated clock; on real time no frame ends before its 1/fps is up,
+// whether or not the driver's vsync really waits, and the GL driver holds at
+// most two frames. Without a display Open fails with a message saying how
 // to run offscreen (SDL_VIDEODRIVER=offscreen or dummy) or with --headless;
 // those drivers are used only when SDL_VIDEODRIVER names them.
 // Implements every Platform call. Not implemented: keyboard input, several
@@ -34,7 +36,7 @@ public:
         std::string title = "Memory Parade";
         int width = 540, height = 960;
         bool vsync = true;
-        int fps = 60;            // the frame cap without vsync, and the fixed step
+        int fps = 60;            // the frame cap, and the fixed step
         bool fixedStep = false;  // simulated clock, exact 1/fps steps, no waiting
         bool audio = true;
         // Draw without a screen on purpose (screenshots of headless runs): SDL's
@@ -63,6 +65,8 @@ public:
 
 private:
     void PumpEvents();
+    // Holds a frame back until its time; real-time runs only.
+    void PaceFrame(int fps);
     Vec2 FromWindow(float x, float y) const;
     void Close();
 
@@ -74,9 +78,9 @@ private:
     std::unique_ptr<SdlAudio> mAudio;
     bool mSdlStarted = false;
     bool mQuit = false;
-    bool mVsync = false;
     long long mFingerId = -1;
     unsigned long long mLastCounter = 0;
+    unsigned long long mFrameDue = 0;  // performance counter; 0 before the first frame
     long long mFrames = 0;
     std::string mError;
     std::string mScreenshotFile;

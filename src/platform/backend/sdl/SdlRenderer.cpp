@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>  // for decoding pictures side by side
 
+#include "platform/backend/sdl/FrameFences.h"
 #include "platform/backend/sdl/SdlFonts.h"
 
 namespace {
@@ -16,9 +17,16 @@ namespace {
 constexpr long long kTextFrames = 180;
 // Threads that decode pictures loaded ahead; decoding is most of loading one.
 constexpr size_t kPreloadThreads = 4;
+// Frames the GL driver may queue before a present waits: two keep the CPU and
+// the drawing side by side without letting either run ahead.
+constexpr int kMaxFramesInFlight = 2;
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts)
+    : mRenderer(renderer), mFonts(fonts), mFences(std::make_unique<FrameFences>(kMaxFramesInFlight, [this] { Finish(); })) {}
+
 SdlRenderer::~SdlRenderer() {
+    mFences.reset();
     for (SDL_Texture* t : mTextures)
         if (t) SDL_DestroyTexture(t);
 }
@@ -153,7 +161,10 @@ bool SdlRenderer::SavePng(const std::string& file) {
     return ok;
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(mRenderer); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(mRenderer);
+    mFences->FramePresented();
+}
 
 void SdlRenderer::Finish() {
     if (!mFinishKnown) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,10 +15,11 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 class SdlFonts;
+class FrameFences;
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts) : mRenderer(renderer), mFonts(fonts) {}
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer() override;
@@ -36,6 +38,8 @@ public:
     void Clear(Color color);
     // Writes what has been drawn since Clear; call before Present.
     bool SavePng(const std::string& file);
+    // Shows the frame; when the driver already holds two frames, waits for
+    // the oldest of them to be drawn.
     void Present();
     // Waits until the driver has drawn everything given so far. Frames that follow
     // each other without any pacing would otherwise pile up in the driver's queue.
@@ -57,6 +61,7 @@ private:
     std::map<std::string, TextureInfo> mFiles;
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
     long long mFrame = 0;
+    std::unique_ptr<FrameFences> mFences;
     bool mFinishKnown = false;
     void (*mGlFinish)() = nullptr;
 };
