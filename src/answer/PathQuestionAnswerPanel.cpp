@@ -100,14 +100,8 @@ bool PathQuestionAnswerPanel::IsListInclude(const std::vector<OnePath>& listA, c
 }
 
 void PathQuestionAnswerPanel::PathOptionCallback(const std::vector<OnePath>& list, AnswerButtonView* button) {
-    if (!mQuestion || !FinishAnswer()) return;
-    if (IsListInclude(mRemoveDuplicatePathList, list)) {
-        Log::Info("回答正确");
-        StartRoutine(PlayerRightAnimaltion(button));
-    } else {
-        Log::Info("回答错误");
-        StartRoutine(PlayerWrongAnimaltion(button));
-    }
+    if (!mQuestion) return;
+    Commit(button, IsListInclude(mRemoveDuplicatePathList, list));
 }
 
 PathQuestionOptionView* PathQuestionAnswerPanel::RightOptionView() const {
@@ -116,7 +110,7 @@ PathQuestionOptionView* PathQuestionAnswerPanel::RightOptionView() const {
     return nullptr;
 }
 
-Routine PathQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {
+AnswerButtonView* PathQuestionAnswerPanel::RightOptionBtn() const {
     PathQuestionOptionView* right = RightOptionView();
-    return ShowWrongThenRight(btn, right ? right->_AnswerButtonView : nullptr);
+    return right ? right->_AnswerButtonView : nullptr;
 }

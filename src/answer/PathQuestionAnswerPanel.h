@@ -42,11 +42,13 @@ public:
     // Set equality.
     static bool IsListInclude(const std::vector<OnePath>& listA, const std::vector<OnePath>& listB);
     void PathOptionCallback(const std::vector<OnePath>& list, AnswerButtonView* button);
-    Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
 
     const std::vector<OnePath>& RightPathList() const { return mRemoveDuplicatePathList; }
     // The first option view showing the right answer, or null.
     PathQuestionOptionView* RightOptionView() const;
+
+protected:
+    AnswerButtonView* RightOptionBtn() const override;
 
 private:
     std::shared_ptr<Model::Question::PathQuestion> mQuestion;

@@ -94,6 +94,20 @@ Routine QuestionAnswerPanel::WinAfterPause() {
     RequestState(EGameState::Win);
 }
 
+void QuestionAnswerPanel::Commit(AnswerButtonView* btn, bool right) {
+    if (!FinishAnswer()) return;
+    if (btn) LogChoice(*btn);
+    if (right) {
+        Log::Info("回答正确");
+        StartRoutine(PlayerRightAnimaltion(btn));
+    } else {
+        Log::Info("回答错误");
+        StartRoutine(PlayerWrongAnimaltion(btn));
+    }
+}
+
+Routine QuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) { return ShowWrongThenRight(btn, RightOptionBtn()); }
+
 Routine QuestionAnswerPanel::ShowWrongThenRight(AnswerButtonView* btn, AnswerButtonView* right) {
     PlayAnswerAudio(false);
     if (btn) btn->Wrong();

@@ -8,13 +8,13 @@
 //   1. its OnEnter runs QuestionAnswerPanel::OnEnter first (the clock starts),
 //      then reads its question (CurrentQuestion<Q>()) and builds the options;
 //   2. it overrides GetAnswerDuration();
-//   3. on a committed answer it calls FinishAnswer() first and goes on only when
-//      that returns true, then judges and starts PlayerRightAnimaltion(btn) or its
-//      own wrong-answer routine (FinishAnswer stops every routine on the screen,
-//      so one started before it would be cancelled);
-//   4. its wrong-answer routine plays the wrong sound, marks the button wrong and
-//      ends by requesting MaybeLose (ShowWrongThenRight does all that with the
-//      right option marked in between).
+//   3. a committed answer goes through Commit(btn, right), the one judge path:
+//      it takes the answer (FinishAnswer, which stops every routine on the
+//      screen), logs the choice (LogChoice) and the verdict, and starts
+//      PlayerRightAnimaltion(btn) or PlayerWrongAnimaltion(btn);
+//   4. the wrong-answer routine plays the wrong sound, marks the button wrong,
+//      marks RightOptionBtn() right (if any) and ends by requesting MaybeLose; a
+//      screen with no right option to show overrides it.
 // When time runs out the countdown shows "时间到" in that frame and the loss
 // screen is told the level was lost to the clock. While the score counts up
 // after a right answer, a tap anywhere (on the mask) ends the count at once and
@@ -63,6 +63,8 @@ public:
     virtual int32_t GetAnswerDuration() const { return 5; }
     // Marks `btn` right, plays the right sound, counts the score up and requests Win.
     virtual Routine PlayerRightAnimaltion(AnswerButtonView* btn);
+    // Plays the wrong sound, marks `btn` wrong, then RightOptionBtn() right, and requests MaybeLose.
+    virtual Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
 
     // True from a committed answer or the time-out on.
     bool IsAnswerFinished() const override { return mAnswerFinished; }
@@ -74,6 +76,15 @@ public:
     static std::string_view OptionValue(std::string_view btnName);
 
 protected:
+    // The one judge path: takes the answer and, unless it was already taken (a
+    // second tap, a tap after the time-out), logs the choice and the verdict and
+    // starts the right or the wrong sequence. `btn` is the option or commit
+    // button that was tapped.
+    void Commit(AnswerButtonView* btn, bool right);
+    // Logs what `btn` chose, before the verdict; nothing by default.
+    virtual void LogChoice(const AnswerButtonView& btn) { (void)btn; }
+    // The option button showing the right answer, marked after a wrong one; null: none.
+    virtual AnswerButtonView* RightOptionBtn() const { return nullptr; }
     // Stops every routine on the screen (the time-out too), freezes the countdown
     // and shows the mask. False, doing nothing, once the answer is already
     // finished: a second tap, or a tap after the time-out, is not judged.

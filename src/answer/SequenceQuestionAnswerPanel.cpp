@@ -148,14 +148,8 @@ bool SequenceQuestionAnswerPanel::IsListEqual(const std::vector<EAnimalType>& li
 }
 
 void SequenceQuestionAnswerPanel::OnCommitBtnClicked(AnswerButtonView* button) {
-    if (!mQuestion || !FinishAnswer()) return;
-    if (IsListEqual(GetOptionAnswerList(), GetAnswerList())) {
-        Log::Info("回答正确");
-        StartRoutine(PlayerRightAnimaltion(button));
-    } else {
-        Log::Info("回答错误");
-        StartRoutine(PlayerWrongAnimaltion(button));
-    }
+    if (!mQuestion) return;
+    Commit(button, IsListEqual(GetOptionAnswerList(), GetAnswerList()));
 }
 
 Routine SequenceQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {

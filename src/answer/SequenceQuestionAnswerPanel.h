@@ -52,7 +52,8 @@ public:
     std::vector<EAnimalType> GetAnswerList() const;
     static bool IsListEqual(const std::vector<EAnimalType>& list1, const std::vector<EAnimalType>& list2);
     void OnCommitBtnClicked(AnswerButtonView* button);
-    Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
+    // The order screen shows no right option: the wrong mark, a pause, MaybeLose.
+    Routine PlayerWrongAnimaltion(AnswerButtonView* btn) override;
 
     const std::shared_ptr<Model::Question::SequenceQuestion>& Question() const { return mQuestion; }
     // The pictures in creation order (empty until the frame after entry).

@@ -76,26 +76,20 @@ std::optional<int32_t> StatQuestionAnswerPanel::OptionOf(const AnswerButtonView&
 }
 
 void StatQuestionAnswerPanel::OnAnswerBtnClicked(AnswerButtonView* button) {
-    if (!button || !FinishAnswer()) return;
+    if (!button || !mQuestion) return;
     const std::optional<int32_t> chosen = OptionOf(*button);
-    Log::Info(fmt::format("OnAnswerBtnClicked:{0}", chosen ? std::to_string(*chosen) : button->GetNode()->name));
-    if (chosen && *chosen == mQuestion->Cnt) {
-        Log::Info("回答正确");
-        StartRoutine(PlayerRightAnimaltion(button));
-    } else {
-        Log::Info("回答错误");
-        StartRoutine(PlayerWrongAnimaltion(button));
-    }
+    Commit(button, chosen && *chosen == mQuestion->Cnt);
 }
 
-Routine StatQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {
-    AnswerButtonView* right = nullptr;
+void StatQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {
+    const std::optional<int32_t> chosen = OptionOf(button);
+    Log::Info(fmt::format("OnAnswerBtnClicked:{0}", chosen ? std::to_string(*chosen) : button.GetNode()->name));
+}
+
+AnswerButtonView* StatQuestionAnswerPanel::RightOptionBtn() const {
     for (AnswerButtonView* option : _OptionBtns) {
         const std::optional<int32_t> value = option ? OptionOf(*option) : std::nullopt;
-        if (value && *value == mQuestion->Cnt) {
-            right = option;
-            break;
-        }
+        if (value && mQuestion && *value == mQuestion->Cnt) return option;
     }
-    return ShowWrongThenRight(btn, right);
+    return nullptr;
 }

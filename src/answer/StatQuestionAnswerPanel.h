@@ -27,13 +27,16 @@ public:
     static std::string QuestionTextOf(const Model::Question::StatQuestion& question);
     void RefreshOptionBtns();
     void OnAnswerBtnClicked(AnswerButtonView* button);
-    Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
 
     // `needCnt` distinct numbers in random order: `value` itself and others within
     // 2 of it, all at least 1. Asking for more than there are gives all there are.
     static std::vector<int32_t> GetRandomIntList(int32_t value, int32_t needCnt);
 
     const std::shared_ptr<Model::Question::StatQuestion>& Question() const { return mQuestion; }
+
+protected:
+    void LogChoice(const AnswerButtonView& button) override;
+    AnswerButtonView* RightOptionBtn() const override;
 
 private:
     void InitBtns(const std::vector<int32_t>& options);

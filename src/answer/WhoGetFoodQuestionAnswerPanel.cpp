@@ -82,28 +82,19 @@ WhoGetFoodQuestionAnswerPanel::EAnimalType WhoGetFoodQuestionAnswerPanel::RightA
 }
 
 void WhoGetFoodQuestionAnswerPanel::OnAnswerBtnClicked(AnswerButtonView* button) {
-    if (!button || !FinishAnswer()) return;
+    if (!button || !mQuestion) return;
     const std::optional<EAnimalType> chosen = OptionOf(*button);
-    Log::Info(fmt::format("OnAnswerBtnClicked:{0}", chosen ? ToString(*chosen) : button->GetNode()->name));
-    const EAnimalType right = RightAnswer();
-    Log::Info(fmt::format("Question Animal Type:{0}", ToString(right)));
-    if (chosen && *chosen == right) {
-        Log::Info("回答正确");
-        StartRoutine(PlayerRightAnimaltion(button));
-    } else {
-        Log::Info("回答错误");
-        StartRoutine(PlayerWrongAnimaltion(button));
-    }
+    Commit(button, chosen && *chosen == RightAnswer());
 }
 
-Routine WhoGetFoodQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {
-    const EAnimalType rightType = RightAnswer();
-    AnswerButtonView* right = nullptr;
-    for (AnswerButtonView* option : _OptionBtns) {
-        if (option && OptionOf(*option) == rightType) {
-            right = option;
-            break;
-        }
-    }
-    return ShowWrongThenRight(btn, right);
+void WhoGetFoodQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {
+    const std::optional<EAnimalType> chosen = OptionOf(button);
+    Log::Info(fmt::format("OnAnswerBtnClicked:{0}", chosen ? ToString(*chosen) : button.GetNode()->name));
+    Log::Info(fmt::format("Question Animal Type:{0}", ToString(RightAnswer())));
+}
+
+AnswerButtonView* WhoGetFoodQuestionAnswerPanel::RightOptionBtn() const {
+    for (AnswerButtonView* option : _OptionBtns)
+        if (option && mQuestion && OptionOf(*option) == RightAnswer()) return option;
+    return nullptr;
 }

@@ -32,9 +32,12 @@ public:
     static std::string QuestionTextOf(const Model::Question::WhoGetFoodQuestion& question);
     void RefreshOptionBtns();
     void OnAnswerBtnClicked(AnswerButtonView* button);
-    Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
 
     const std::shared_ptr<Model::Question::WhoGetFoodQuestion>& Question() const { return mQuestion; }
+
+protected:
+    void LogChoice(const AnswerButtonView& button) override;
+    AnswerButtonView* RightOptionBtn() const override;
 
 private:
     void InitBtns(const std::vector<EAnimalType>& options);
