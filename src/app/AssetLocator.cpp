@@ -8,7 +8,7 @@
 #include "platform/core/PrintableText.h"
 
 namespace {
-std::string Quote(const std::string& s) { return "\"" + PrintableText::Escape(s) + "\""; }
+std::string Quote(const std::string& s) { return PrintableText::Quote(s); }
 
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');

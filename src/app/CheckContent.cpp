@@ -15,7 +15,7 @@ int RunCheckContent(const CommandLine& cmd) {
     for (const auto& e : errors) std::printf("%s\n", e.ToString().c_str());
     if (!errors.empty()) {
         std::fprintf(stderr, "memory-parade: %zu content problem%s in %s\n", errors.size(),
-                     errors.size() == 1 ? "" : "s", PrintableText::Escape(dir).c_str());
+                     errors.size() == 1 ? "" : "s", PrintableText::Excerpt(dir).c_str());
         return 1;
     }
     std::printf("content OK: %d levels in %zu lists, %zu questions, %zu milestone bands\n", content.LevelCount(),

@@ -42,7 +42,7 @@ int RunGame(const CommandLine& cmd, bool windowed) {
     std::string error;
     std::unique_ptr<Platform> platform = OpenPlatform(cmd, windowed, error);
     if (!platform) {
-        std::fprintf(stderr, "memory-parade: %s\n", error.c_str());
+        std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 1;
     }
     GameSession session(cmd);
@@ -62,7 +62,8 @@ int RunGame(const CommandLine& cmd, bool windowed) {
         platform->RequestScreenshot(cmd.screenshotFile, [&](bool ok) { written = ok; });
         platform->Step(session.GetScene());
         if (!written) {
-            std::fprintf(stderr, "memory-parade: could not write the screenshot %s\n", cmd.screenshotFile.c_str());
+            std::fprintf(stderr, "memory-parade: could not write the screenshot %s\n",
+                         PrintableText::Quote(cmd.screenshotFile).c_str());
             return 1;
         }
     }

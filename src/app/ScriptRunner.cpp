@@ -44,13 +44,13 @@ void ScriptRunner::Update() {
 Node* ScriptRunner::Find(const ScriptCommand& cmd, const std::string& name) {
     Node* node = PointerScript::FindTopmost(GetScene()->Root(), name);
     if (!node && mHooks.fail)
-        mHooks.fail(PrintableText::Escape(mFile) + ":" + std::to_string(cmd.line) + ": no active node named \"" + PrintableText::Escape(name) + "\" to " +
-                    (cmd.kind == ScriptCommand::Kind::Tap ? "tap" : "drag"));
+        mHooks.fail(PrintableText::Excerpt(mFile) + ":" + std::to_string(cmd.line) + ": no active node named " +
+                    PrintableText::Quote(name) + " to " + (cmd.kind == ScriptCommand::Kind::Tap ? "tap" : "drag"));
     return node;
 }
 
 bool ScriptRunner::Run(const ScriptCommand& cmd) {
-    const std::string where = PrintableText::Escape(mFile) + ":" + std::to_string(cmd.line) + ": ";
+    const std::string where = PrintableText::Excerpt(mFile) + ":" + std::to_string(cmd.line) + ": ";
     switch (cmd.kind) {
         case ScriptCommand::Kind::Wait: return true;
         case ScriptCommand::Kind::Tap: {

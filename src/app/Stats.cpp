@@ -9,21 +9,24 @@
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/CivilDate.h"
 #include "platform/core/Clock.h"
+#include "platform/core/PrintableText.h"
 
 int RunStats(const CommandLine& cmd) {
     const std::string saveDir = cmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : cmd.saveDir;
     FileKeyValueStore store(saveDir);
+    // The folder's name may hold anything, control characters too.
+    const std::string shown = PrintableText::Quote(saveDir);
     const KeyValueStore::ReadResult read = store.Read(AnswerHistory::kKey);
     std::vector<AnswerRecord> answers;
     if (read.status == KeyValueStore::ReadStatus::Unreadable) {
-        std::fprintf(stderr, "memory-parade: the answer history in \"%s\" cannot be read\n", saveDir.c_str());
+        std::fprintf(stderr, "memory-parade: the answer history in %s cannot be read\n", shown.c_str());
         return 1;
     }
     if (read.Found()) {
         int skipped = 0;
         auto parsed = AnswerHistory::Parse(read.value, &skipped);
         if (!parsed) {
-            std::fprintf(stderr, "memory-parade: the answer history in \"%s\" is damaged\n", saveDir.c_str());
+            std::fprintf(stderr, "memory-parade: the answer history in %s is damaged\n", shown.c_str());
             return 1;
         }
         if (skipped > 0) std::fprintf(stderr, "memory-parade: skipped %d unreadable entries\n", skipped);
@@ -32,7 +35,7 @@ int RunStats(const CommandLine& cmd) {
     Clock::Main().Reset(false);  // today is the real wall clock's day
     if (const auto day = CivilDate::Parse(cmd.date)) CivilDate::SetToday(*day);
     const HistoryStats stats = HistoryStats::From(answers, CivilDate::Today());
-    if (stats.Empty()) std::printf("no answers recorded yet in \"%s\"\n", saveDir.c_str());
+    if (stats.Empty()) std::printf("no answers recorded yet in %s\n", shown.c_str());
     std::fputs(stats.Table().c_str(), stdout);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/Modes.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/sdl/SdlPlatform.h"
+#include "platform/core/PrintableText.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerScript.h"
@@ -37,10 +38,10 @@ int RunUiGallery(const CommandLine& cmd) {
     platform.RequestScreenshot(cmd.screenshotFile, [&](bool ok) { written = ok; });
     platform.Step(scene);
     if (!written) {
-        std::fprintf(stderr, "memory-parade: the screenshot %s was not written\n", cmd.screenshotFile.c_str());
+        std::fprintf(stderr, "memory-parade: the screenshot %s was not written\n", PrintableText::Quote(cmd.screenshotFile).c_str());
         return 1;
     }
-    std::fprintf(stderr, "memory-parade: gallery written to %s (%s)\n", cmd.screenshotFile.c_str(),
+    std::fprintf(stderr, "memory-parade: gallery written to %s (%s)\n", PrintableText::Quote(cmd.screenshotFile).c_str(),
                  platform.DriverName().c_str());
     return 0;
 }

@@ -26,3 +26,32 @@ TEST(PrintableText, ControlCharactersAndBrokenUtf8AreEscapedAndPrintableTextIsKe
     };
     for (const auto& c : cases) EXPECT_EQ(PrintableText::Escape(c.in), c.out) << c.in;
 }
+
+TEST(PrintableText, AnExcerptIsCutWhereItsPrintedFormFits) {
+    struct Case {
+        std::string in;
+        size_t max;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"StartBtn", 8, "StartBtn"},         // fits exactly: no mark
+        {"StartBtn!", 8, "Start..."},        // one byte over: cut with room for the mark
+        {"a\x1b" "bcdef", 8, "a\\x1b..."},    // "\x1b" is four bytes printed
+        {"ab\x1b" "cdef", 8, "ab..."},       // and never split
+        {"第一关第二关", 10, "第一..."},      // three bytes a character, never split
+        {"\x07\x07\x07", 12, "\\x07\\x07\\x07"},
+        {"\x07\x07\x07\x07", 12, "\\x07\\x07..."},
+        {"", 5, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PrintableText::Excerpt(c.in, c.max), c.out) << c.in;
+        EXPECT_LE(PrintableText::Excerpt(c.in, c.max).size(), c.max) << c.in;
+    }
+}
+
+TEST(PrintableText, AHugeValueIsQuotedInAShortLine) {
+    const std::string huge(20'000'000, 'n');
+    const std::string quoted = PrintableText::Quote(huge + "\x1b[2J");
+    EXPECT_EQ(quoted.size(), PrintableText::kMaxQuoted + 2);
+    EXPECT_EQ(quoted.substr(quoted.size() - 4), "...\"");
+}

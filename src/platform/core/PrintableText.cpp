@@ -23,38 +23,52 @@ size_t Sequence(std::string_view t, size_t i, char32_t& cp) {
     if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
     return n;
 }
+
+// Appends the printed form of the character at `i` to `out`; returns the bytes it took.
+size_t EscapeOne(std::string_view text, size_t i, std::string& out) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c < 0x7F) {
+        out += static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x80) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += fmt::format("\\x{:02x}", c);
+        return 1;
+    }
+    char32_t cp = 0;
+    const size_t n = Sequence(text, i, cp);
+    if (n == 0) {
+        out += fmt::format("\\x{:02x}", c);
+        return 1;
+    }
+    if (cp >= 0x80 && cp <= 0x9F) out += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
+    else out.append(text.substr(i, n));
+    return n;
+}
 }  // namespace
 
 std::string PrintableText::Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) i += EscapeOne(text, i, out);
+    return out;
+}
+
+std::string PrintableText::Excerpt(std::string_view text, size_t maxBytes) {
+    constexpr std::string_view kCut = "...";
+    std::string out;
+    // Where the printed form stood when it last left room for the cut mark.
+    size_t fitsWithMark = 0;
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
+        i += EscapeOne(text, i, out);
+        if (out.size() > maxBytes) {
+            out.resize(fitsWithMark);
+            return maxBytes >= kCut.size() ? out + std::string(kCut) : out;
         }
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else if (c < 0x80) out += fmt::format("\\x{:02x}", c);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t cp = 0;
-        const size_t n = Sequence(text, i, cp);
-        if (n == 0) {
-            out += fmt::format("\\x{:02x}", c);
-            ++i;
-        } else if (cp >= 0x80 && cp <= 0x9F) {
-            out += fmt::format("\\u{:04x}", static_cast<unsigned>(cp));
-            i += n;
-        } else {
-            out.append(text.substr(i, n));
-            i += n;
-        }
+        if (out.size() + kCut.size() <= maxBytes) fitsWithMark = out.size();
     }
     return out;
 }
