@@ -1,7 +1,10 @@
 // The bot's choice of button per game state, and the taps through the pointer path.
 #include "app/AutoplayBot.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+
+#include "app/CommandLine.h"
 
 #include "app/BotAnswers.h"
 #include "flow/GameManager.h"
@@ -19,22 +22,23 @@ namespace {
 constexpr float kSettleSeconds = 0.5f;
 }  // namespace
 
-bool AutoplayBot::ParseAnswer(const std::string& text, Answer& out) {
-    if (text == "right") out = Answer::Right;
-    else if (text == "wrong") out = Answer::Wrong;
-    else if (text == "timeout") out = Answer::Timeout;
-    else if (text == "random") out = Answer::Random;
-    else return false;
+namespace {
+// The position of `text` in one of the command line's value lists, which follow the enums' order.
+template <class E, size_t N>
+bool FromList(const std::array<std::string_view, N>& names, const std::string& text, E& out) {
+    const auto it = std::find(names.begin(), names.end(), text);
+    if (it == names.end()) return false;
+    out = static_cast<E>(it - names.begin());
     return true;
+}
+}  // namespace
+
+bool AutoplayBot::ParseAnswer(const std::string& text, Answer& out) {
+    return FromList(CommandLine::kAutoplayValues, text, out);
 }
 
 bool AutoplayBot::ParseOnLose(const std::string& text, OnLose& out) {
-    if (text == "revive") out = OnLose::Revive;
-    else if (text == "again") out = OnLose::Again;
-    else if (text == "menu") out = OnLose::Menu;
-    else if (text == "video") out = OnLose::Video;
-    else return false;
-    return true;
+    return FromList(CommandLine::kOnLoseValues, text, out);
 }
 
 AutoplayBot::AutoplayBot(GameManager& manager, Answer answer, OnLose onLose,

@@ -24,6 +24,7 @@ class GameManager;
 
 class AutoplayBot : public Component {
 public:
+    // In the order of CommandLine::kAutoplayValues and kOnLoseValues, whose names they parse.
     enum class Answer { Right, Wrong, Timeout, Random };
     enum class OnLose { Revive, Again, Menu, Video };
 

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 2;
     }
+    if (cmd.mode == CommandLine::Mode::Help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
     // Checking a named content folder needs no assets; everything else does.
     const AssetLocator::Result assets =
         AssetLocator::Find(cmd.assetsDir, std::getenv("MP_ASSETS"), AssetLocator::ProgramPath(argv[0]));
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::Headless: return RunHeadless(cmd);
         case CommandLine::Mode::Window: return RunWindow(cmd);
         case CommandLine::Mode::Stats: return RunStats(cmd);
+        case CommandLine::Mode::Help: return 0;
     }
     return 2;
 }
