@@ -13,6 +13,7 @@
 #include "platform/core/AssetPaths.h"
 #include "platform/core/CivilDate.h"
 #include "platform/core/StandInStoreAccountService.h"
+#include "flow/DailyParade.h"
 #include "flow/GameManager.h"
 #include "flow/KindScreens.h"
 #include "platform/core/Clock.h"
@@ -48,7 +49,7 @@ bool GameSession::Open(std::string& error) {
     if (!mCmd.logFile.empty()) {
         mLogFile.open(mCmd.logFile, std::ios::binary | std::ios::trunc);
         if (!mLogFile) {
-            error = "cannot write the log file \"" + mCmd.logFile + "\"";
+            error = "cannot write the log file " + PrintableText::Quote(mCmd.logFile);
             return false;
         }
     }
@@ -57,14 +58,20 @@ bool GameSession::Open(std::string& error) {
     mSeed = mCmd.seed ? *mCmd.seed
                       : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
     Random::Seed(mSeed);
-    const std::string saveDir = mCmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : mCmd.saveDir;
+    // A run of the bot or of a script never plays over the player's own progress.
+    std::string saveDir = mCmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : mCmd.saveDir;
+    if (mCmd.SavesInTemporaryFolder()) {
+        if (!mTemporarySave.Create(error)) return false;
+        saveDir = mTemporarySave.Path();
+    }
     KeyValueStore::Install(std::make_unique<FileKeyValueStore>(saveDir));
 
     const std::string contentDir = mCmd.contentDir.empty() ? ContentLoader::DefaultDir() : mCmd.contentDir;
     GameContent content = ContentLoader::Load(contentDir);
     for (const auto& e : content.Errors) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
     if (content.LevelCount() == 0) {
-        error = "the content in \"" + contentDir + "\" has no playable level (see memory-parade --check-content)";
+        error = "the content in " + PrintableText::Quote(contentDir) +
+                " has no playable level (see memory-parade --check-content)";
         return false;
     }
     // What could not be read is skipped, but a broken rule is one the play relies on
@@ -72,8 +79,8 @@ bool GameSession::Open(std::string& error) {
     const std::vector<ContentError> broken = ContentChecker::Check(content);
     for (const auto& e : broken) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
     if (!broken.empty()) {
-        error = fmt::format("the content in \"{}\" breaks {} rule{} (see memory-parade --check-content)", contentDir,
-                            broken.size(), broken.size() == 1 ? "" : "s");
+        error = fmt::format("the content in {} breaks {} rule{} (see memory-parade --check-content)",
+                            PrintableText::Quote(contentDir), broken.size(), broken.size() == 1 ? "" : "s");
         return false;
     }
 
@@ -88,6 +95,13 @@ bool GameSession::Open(std::string& error) {
     if (!OpenStoreLogin(error)) return false;
     // A given day is today for the whole run: the history's dates and the daily parade's day.
     if (const auto day = CivilDate::Parse(mCmd.daily.empty() ? mCmd.date : mCmd.daily)) CivilDate::SetToday(*day);
+    // A day asked for that the content cannot make would leave the run waiting on the menu.
+    if (const auto day = CivilDate::Parse(mCmd.daily);
+        day && !DailyParade::For(*day, mMain.manager->GameEngine()->LevelListData())) {
+        error = fmt::format("the content in {} has no daily parade: it asks fewer than {} kinds of question",
+                            PrintableText::Quote(contentDir), DailyParade::kMinKinds);
+        return false;
+    }
 
     if (!mCmd.autoplay.empty()) {
         AutoplayBot::Answer answer{};
@@ -106,8 +120,8 @@ bool GameSession::Open(std::string& error) {
         };
         hooks.quit = [this] { Quit(); };
         hooks.fail = [this](const std::string& why) { Fail(why); };
-        mScene->Root().AddChild("ScriptRunner")->AddComponent<ScriptRunner>(*mMain.manager, mCmd.scriptFile,
-                                                                            std::move(script), hooks);
+        mScript = mScene->Root().AddChild("ScriptRunner")->AddComponent<ScriptRunner>(
+            *mMain.manager, mCmd.scriptFile, std::move(script), hooks);
     }
     return true;
 }
@@ -148,6 +162,8 @@ void GameSession::Fail(const std::string& why) {
 
 bool GameSession::Done() const {
     if (mQuit || mFailed) return true;
+    // Without a window, nothing is left to do once the script is played; a window stays with the player.
+    if (mScript && mScript->Finished() && mCmd.mode == CommandLine::Mode::Headless) return true;
     // A replayed day ends with its result, unless a script carries on.
     if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty()) return true;
     if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;

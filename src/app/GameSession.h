@@ -1,7 +1,8 @@
 // One run of the real game, headless or windowed: the save folder, the random
 // seed, the debug log, the content, the main scene, and the autoplay bot or input
 // script when asked for. It counts the level plays that ended and says when the
-// run is over (--until-level, --max-levels, --max-seconds, quit, a failure).
+// run is over (--until-level, --max-levels, --max-seconds, quit, the end of a
+// headless run's script, a failure).
 #pragma once
 
 #include <chrono>
@@ -11,9 +12,12 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/TemporaryFolder.h"
 #include "flow/EGameState.h"
 #include "platform/core/Scene.h"
 #include "scene/MainScene.h"
+
+class ScriptRunner;
 
 class GameSession {
 public:
@@ -45,8 +49,11 @@ private:
     void OnStateChanged(EGameState from, EGameState to);
 
     const CommandLine& mCmd;
+    // The save folder of a run that names none and must not touch the player's; removed last.
+    TemporaryFolder mTemporarySave;
     std::unique_ptr<Scene> mScene;
     MainScene mMain;
+    ScriptRunner* mScript = nullptr;
     std::function<void(const std::string&)> mScreenshot;
     std::ofstream mLogFile;
     std::chrono::steady_clock::time_point mWallStart = std::chrono::steady_clock::now();

@@ -1,28 +1,51 @@
 // Line-by-line parsing of input scripts.
 #include "app/InputScript.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <fstream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "flow/EGameState.h"
 #include "platform/core/PrintableText.h"
 
 namespace {
-std::string Quote(const std::string& s) { return fmt::format("\"{}\"", PrintableText::Escape(s)); }
+std::string Quote(const std::string& s) { return PrintableText::Quote(s); }
 }  // namespace
 
 bool InputScript::Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = PrintableText::Escape(file) + ": cannot read the script";
+    auto refuse = [&](const std::string& why) {
+        error = PrintableText::Excerpt(file) + ": cannot read the script: " + why;
         return false;
+    };
+    // Opened without waiting for a writer (a FIFO), then judged by what was opened.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(std::strerror(errno));
+    struct stat st {};
+    std::string text;
+    std::string why;
+    if (::fstat(fd, &st) != 0) why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode)) why = "it is a folder, not a file";
+    else if (!S_ISREG(st.st_mode)) why = "it is not a plain file";
+    else if (st.st_size > static_cast<off_t>(kMaxBytes)) why = fmt::format("it is larger than {} bytes", kMaxBytes);
+    // The file may grow while it is read: no more than the cap is taken.
+    char buffer[65536];
+    while (why.empty()) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > kMaxBytes) why = fmt::format("it is larger than {} bytes", kMaxBytes);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file, out, error);
+    ::close(fd);
+    if (!why.empty()) return refuse(why);
+    return Parse(text, file, out, error);
 }
 
 bool InputScript::Parse(const std::string& text, const std::string& file, std::vector<ScriptCommand>& out,
@@ -40,7 +63,7 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
         cmd.line = number;
         for (std::string w; words >> w;) cmd.args.push_back(w);
         auto fail = [&](const std::string& why) {
-            error = PrintableText::Escape(file) + ":" + std::to_string(number) + ": " + why;
+            error = PrintableText::Excerpt(file) + ":" + std::to_string(number) + ": " + why;
             return false;
         };
         auto want = [&](size_t n, const char* usage) { return cmd.args.size() == n ? true : fail(usage); };

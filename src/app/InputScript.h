@@ -5,6 +5,7 @@
 // starts, with the file's line number.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ class InputScript {
 public:
     // The longest wait a script may ask for (a million seconds of game time).
     static constexpr double kMaxWaitSeconds = 1e6;
+    // The largest script file read (a script is a page of commands, not a data file).
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     // False with `error` ("FILE:LINE: ...") when the file cannot be read or a line is wrong.
+    // Only a plain file of at most kMaxBytes is read: a folder, a FIFO or a device is refused.
     static bool Load(const std::string& file, std::vector<ScriptCommand>& out, std::string& error);
     static bool Parse(const std::string& text, const std::string& file, std::vector<ScriptCommand>& out,
                       std::string& error);

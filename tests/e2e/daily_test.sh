@@ -60,6 +60,34 @@ for args in "--daily 2026-13-01" "--daily" "--date 23.12.2026" "--store-login ma
 done
 expect_contains "$WORK/arg.out" "--store-client-id takes 18 lowercase letters and digits"
 
+echo "== a daily run that cannot play ends at once with one line"
+cp -r "$(dirname "$0")/../../assets/content" "$WORK/one-kind"
+python3 - "$WORK/one-kind/levels" <<'PY'
+import json, os, sys
+for name in os.listdir(sys.argv[1]):
+    json.dump({"List": [{"QuestionCfgList": ["count"]}] * 6}, open(os.path.join(sys.argv[1], name), "w"))
+PY
+for args in "--daily 2026-12-23 --autoplay right --content $WORK/one-kind" "--daily 2026-12-23"; do
+  # shellcheck disable=SC2086
+  timeout 60 "$BIN" --headless $args --save-dir "$WORK/never" >"$WORK/never.log" 2>"$WORK/never.err"
+  code=$?
+  [ "$code" = 2 ] && [ "$(wc -l <"$WORK/never.err")" = 1 ] && pass "$args: exit 2, one line" \
+    || fail "$args: exit $code, $(wc -l <"$WORK/never.err") lines"
+done
+timeout 60 "$BIN" --headless --daily 2026-12-23 --autoplay right --content "$WORK/one-kind" --save-dir "$WORK/never" \
+  >/dev/null 2>"$WORK/never.err"
+expect_contains "$WORK/never.err" "has no daily parade: it asks fewer than 3 kinds of question"
+
+echo "== control characters in the save folder's name are escaped"
+odd="$WORK/odd"$'\033]0;owned\007'
+cp -r "$WORK/a" "$odd"
+"$BIN" --stats --save-dir "$odd" >"$WORK/odd.out" 2>&1
+expect_exit $? 0
+mkdir -p "$odd-empty"
+"$BIN" --stats --save-dir "$odd-empty" >>"$WORK/odd.out" 2>&1
+expect_contains "$WORK/odd.out" 'odd\x1b]0;owned\x07-empty'
+if grep -q $'\033' "$WORK/odd.out"; then fail "a raw escape in --stats"; else pass "--stats escaped"; fi
+
 echo "== the store login's cancelled path, the token kept out of the log"
 printf 'wait 1\ntap LoginBtn\nwait 1\nquit\n' >"$WORK/login.txt"
 "$BIN" --headless --store-login cancel --script "$WORK/login.txt" --save-dir "$WORK/login" >"$WORK/login.log" 2>&1

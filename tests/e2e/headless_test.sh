@@ -100,6 +100,53 @@ printf 'wait 1\n\n# fine\njump StartBtn\n' >"$WORK/unknown.txt"
 expect_exit $? 2
 expect_contains "$WORK/unknown.err" "unknown.txt:4: unknown command \"jump\""
 
+echo "== a script that ends without quit ends the headless run"
+printf 'wait 1\nexpect-state Ready\nwait 2\n' >"$WORK/noquit.txt"
+timeout 120 "$BIN" --headless --seed 7 --script "$WORK/noquit.txt" --save-dir "$WORK/noquit" \
+  >"$WORK/noquit.log" 2>"$WORK/noquit.err"
+expect_exit $? 0
+expect_contains "$WORK/noquit.err" "played 0 levels"
+grep -qE ', 3\.[0-9] s simulated' "$WORK/noquit.err" && pass "ended at the script's end" || fail "ran past the script"
+
+echo "== only a plain script file of a bounded size is read"
+mkdir -p "$WORK/script-folder" && mkfifo "$WORK/script.fifo"
+head -c 2000000 /dev/zero | tr '\0' '#' >"$WORK/huge-script.txt"
+for script in "$WORK/script-folder" "$WORK/script.fifo" /dev/zero "$WORK/huge-script.txt" "$WORK/none.txt"; do
+  timeout 20 "$BIN" --headless --script "$script" --save-dir "$WORK/refused" >/dev/null 2>"$WORK/refused.err"
+  code=$?
+  [ "$code" = 2 ] && [ "$(wc -l <"$WORK/refused.err")" = 1 ] && grep -qF "cannot read the script" "$WORK/refused.err" \
+    && pass "$(basename "$script"): exit 2, one line" \
+    || fail "$(basename "$script"): exit $code, $(head -c 300 "$WORK/refused.err")"
+done
+expect_contains "$WORK/refused.err" "none.txt: cannot read the script: No such file or directory"
+
+echo "== without --save-dir a headless run keeps off the player's folder"
+mkdir -p "$WORK/home" "$WORK/tmp"
+for mode in autoplay script; do
+  extra=(--autoplay right --max-levels 1)
+  [ "$mode" = script ] && extra=(--script "$WORK/noquit.txt")
+  (unset XDG_DATA_HOME; HOME="$WORK/home" TMPDIR="$WORK/tmp" "$BIN" --headless --seed 7 "${extra[@]}" \
+    >"$WORK/nosave.log" 2>"$WORK/nosave.err")
+  expect_exit $? 0
+  [ -z "$(ls -A "$WORK/home")" ] && pass "$mode: the home folder untouched" || fail "$mode: wrote into the home folder"
+  [ -z "$(ls -A "$WORK/tmp")" ] && pass "$mode: the temporary save folder removed" || fail "$mode: left $(ls "$WORK/tmp")"
+done
+expect_contains "$WORK/nosave.log" "Load GameData Fail"
+
+echo "== hostile names reach the terminal escaped and cut short"
+name="$(head -c 300000 /dev/zero | tr '\0' 'n')"
+printf 'tap %s\033[2J\n' "$name" >"$WORK/long-name.txt"
+"$BIN" --headless --script "$WORK/long-name.txt" --save-dir "$WORK/long" >/dev/null 2>"$WORK/long.err"
+expect_exit $? 1
+[ "$(wc -c <"$WORK/long.err")" -lt 2000 ] && pass "a 300 KB node name makes short lines" \
+  || fail "$(wc -c <"$WORK/long.err") bytes of error for a long node name"
+shot="$WORK/no-such-folder/shot"$'\033]0;owned\007'".png"
+SDL_VIDEODRIVER=offscreen "$BIN" --headless --max-seconds 0.1 --screenshot "$shot" --save-dir "$WORK/shot" \
+  >"$WORK/shot.log" 2>"$WORK/shot.err"
+expect_exit $? 1
+expect_contains "$WORK/shot.err" 'could not write the screenshot'
+if grep -q $'\033' "$WORK/shot.err" "$WORK/shot.log"; then fail "a raw escape in the screenshot's name"; else pass "screenshot name escaped"; fi
+
 echo "== content that breaks a rule the play relies on is not played"
 cp -r "$(dirname "$0")/../../assets/content" "$WORK/huge"
 python3 - "$WORK/huge/levels/01_first_steps.json" <<'PY'
@@ -136,6 +183,9 @@ for args in "${bad_args[@]}"; do
   [ "$code" = 2 ] && [ "$(wc -l <"$WORK/args.err")" = 1 ] && pass "$args: exit 2, one line" \
     || fail "$args: exit $code, $(wc -l <"$WORK/args.err") lines"
 done
+"$BIN" --help >"$WORK/help.out" 2>&1
+expect_exit $? 0
+expect_contains "$WORK/help.out" "--autoplay right|wrong|timeout|random"
 [ ! -e "$WORK/--seed" ] && pass "no file named --seed" || fail "a log file named --seed was made"
 for empty in --save-dir --content --log --script; do
   "$BIN" --headless --max-seconds 1 "$empty" "" >/dev/null 2>"$WORK/args.err"
