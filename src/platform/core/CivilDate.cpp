@@ -65,7 +65,7 @@ CivilDate CivilDate::FromDays(int64_t days) {
 
 CivilDate CivilDate::Today() {
     if (ChosenToday()) return *ChosenToday();
-    const int64_t ticks = Clock::Main().WallTicks();
+    const int64_t ticks = Clock::Main().LocalTicks();
     return FromDays(ticks / kTicksPerDay - kDaysFromYearOneToEpoch);
 }
 

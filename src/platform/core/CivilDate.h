@@ -21,7 +21,7 @@ struct CivilDate {
     static CivilDate FromDays(int64_t days);
     CivilDate AddDays(int64_t days) const { return FromDays(DaysSinceEpoch() + days); }
 
-    // The local wall clock's day (Clock::Main().WallTicks()), unless SetToday chose one.
+    // The player's local calendar day (Clock::Main().LocalTicks()), unless SetToday chose one.
     static CivilDate Today();
     static void SetToday(std::optional<CivilDate> day);
 

@@ -1,16 +1,22 @@
 // The engine's clock: game time in whole microseconds, advanced once a frame by
-// the frame loop, and the local wall clock in 100 ns ticks. When simulated
-// (headless runs and tests) the wall clock follows game time from a fixed
-// epoch, so recorded spacings replay exactly.
+// the frame loop, and the wall clock in 100 ns ticks. When simulated (headless
+// runs and tests) the wall clock follows game time from a fixed epoch, so
+// recorded spacings replay exactly; the epoch is a local midnight, whatever the
+// machine's time zone. The real wall clock counts from UTC, and the local time
+// adds the zone's offset at that instant (the TZ setting, as localtime_r reads it).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class Clock {
 public:
     static constexpr int64_t kMicrosPerSecond = 1'000'000;
     // 2026-01-01 00:00:00 in 100 ns ticks since 0001-01-01, the simulated wall clock's start.
-    static constexpr int64_t kSimulatedEpochTicks = 639'029'952'000'000'000;
+    static constexpr int64_t kSimulatedEpochTicks = 639'028'224'000'000'000;
+    // 1970-01-01 00:00:00 UTC in the same ticks.
+    static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    static constexpr int64_t kTicksPerSecond = 10'000'000;
 
     static Clock& Main();
 
@@ -20,8 +26,17 @@ public:
     int64_t DeltaMicros() const { return mDeltaMicros; }
     int64_t Frame() const { return mFrame; }
 
-    // Local wall time in 100 ns ticks.
+    // Wall time in 100 ns ticks since 0001-01-01 (real: UTC), for spacings: it
+    // does not leap when the zone's offset changes.
     int64_t WallTicks() const;
+    // Local wall time in the same ticks: what the player's calendar and clock show.
+    int64_t LocalTicks() const;
+
+    // Where the real wall clock is read: microseconds since 1970-01-01 00:00 UTC
+    // (empty: the system clock). For tests of the calendar day at a given instant.
+    static void SetRealTimeSource(std::function<int64_t()> utcMicros);
+    // The local zone's offset from UTC in seconds at a Unix time (east is positive).
+    static int64_t LocalOffsetSeconds(int64_t unixSeconds);
 
     bool IsSimulated() const { return mSimulated; }
     // Starts again at time 0, frame 0; the wall clock is simulated or real.
