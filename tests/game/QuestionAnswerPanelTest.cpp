@@ -112,7 +112,8 @@ TEST_P(AnswerMomentTest, AnAnswerFreezesTheCountdownAndTheTimeoutNeverFires) {
 
 // Right after the screen shows, midway, and in the last frame before time is up
 // (input comes before the routines in a frame, so the answer beats the timeout).
-INSTANTIATE_TEST_SUITE_P(QuestionAnswerPanel, AnswerMomentTest, ::testing::Values(1, 150, 300));
+INSTANTIATE_TEST_SUITE_P(QuestionAnswerPanel, AnswerMomentTest, ::testing::Values(1, 150, 300),
+                         [](const auto& info) { return "Frame" + std::to_string(info.param); });
 
 TEST_F(QuestionAnswerPanelTest, ARightAnswerOnAThirtyPointLevelRequestsWinFourAndAHalfSecondsAfterTheClick) {
     Show(30);
