@@ -20,6 +20,12 @@ target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless mp_sdl)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)
+# The shipped word breaks (assets/text/word_breaks.json) are what the segmentation
+# script makes of today's texts: it cuts them again with Debian's python3-jieba and
+# compares. When a text changes, run the script (see assets/tools/README.md).
+add_test(NAME text.word_breaks_current
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/assets/tools/segment_texts.py --check --root ${CMAKE_SOURCE_DIR})
+set_tests_properties(text.word_breaks_current PROPERTIES TIMEOUT 120)
 
 
 # Reads a PNG and fails when it is missing, empty or of (nearly) one colour.

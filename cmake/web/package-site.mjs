@@ -68,7 +68,7 @@ function walk(dir, rel) {
     }
   }
 }
-for (const folder of ['content', 'Textures', 'Audio']) walk(path.join(root, 'assets', folder), folder);
+for (const folder of ['content', 'text', 'Textures', 'Audio']) walk(path.join(root, 'assets', folder), folder);
 const packBytes = Buffer.concat(packParts);
 const pack = `assets.${hash(packBytes)}.pack`;
 fs.writeFileSync(path.join(site, pack), packBytes);

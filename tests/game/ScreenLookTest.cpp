@@ -1,7 +1,7 @@
 // Every screen of a run as the program builds it, on a reference, a tall and a
 // phone-sized screen: the score reads against whatever lies below it, each
 // card holds its texts, every text reads against the plain colours behind it
-// and none wraps a lone character onto its last line, no text of a screen below shows at the edge of a card
+// and none wraps a lone character onto its last line or breaks inside a word, no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
 // switch is big enough for a thumb and shows when it is pressed.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "LayoutProbe.h"
+#include "ui/LineBreaks.h"
 #include "config/ContentLoader.h"
 #include "flow/GameDataJson.h"
 #include "flow/GameManager.h"
@@ -20,9 +21,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/Random.h"
+#include "platform/core/RichText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/WordBreaks.h"
 #include "scene/MainScene.h"
 #include "scene/Theme.h"
 #include "screens/DailyResultPanel.h"
@@ -126,6 +129,28 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
             EXPECT_NE(probe::LastLineLength(*t), 1u) << where << ": \"" << t->text << "\" ends on a lone character";
     }
 
+    // Every text of the top screen wraps between words only, and each of its
+    // Chinese characters lies in a text of the shipped break table (a text made
+    // at run time has only its numbers outside it).
+    void ExpectWordsWhole(const std::string& where) {
+        std::vector<Text*> texts;
+        scene.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
+        const WordBreaks& words = WordBreaks::Shipped();
+        for (Text* t : texts) {
+            if (t->text.empty()) continue;
+            const std::u32string plain = lines::Decode(t->richText ? RichText::Strip(t->text) : t->text);
+            const std::string broken = lines::BrokenWord(plain, t->Layout(), words);
+            EXPECT_TRUE(broken.empty()) << where << ": " << broken;
+            const std::vector<bool> known = words.Known(plain);
+            for (size_t k = 0; k < plain.size(); ++k)
+                if (plain[k] >= 0x3400 && plain[k] <= 0x9FFF && !known[k]) {
+                    ADD_FAILURE() << where << ": \"" << t->text << "\" is not in " << WordBreaks::kFile
+                                  << " (run assets/tools/segment_texts.py)";
+                    break;
+                }
+        }
+    }
+
     // Texts of the screens below the top one lie wholly inside or wholly outside
     // each card of the top screen.
     void ExpectNoLowerTextAtCardEdges(const std::string& where) {
@@ -187,6 +212,7 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         if (scene.ui->Top()) {
             ExpectTextsReadable(where);
             ExpectNoLoneLastCharacter(where);
+            ExpectWordsWhole(where);
         }
         if (kResultScreens.contains(Top())) ExpectBelowUnreadable(where);
         else if (!kMenuDialogs.contains(Top())) ExpectNoLowerTextAtCardEdges(where);
@@ -259,7 +285,8 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLookTest,
-                         ::testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2340}, PixelSize{1170, 2532}),
+                         ::testing::Values(PixelSize{1080, 1920}, PixelSize{1080, 2340}, PixelSize{1170, 2532},
+                                           PixelSize{1082, 2402}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

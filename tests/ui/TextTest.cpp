@@ -8,15 +8,19 @@
 #include "platform/ui/FixedTextMetrics.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/WordBreaks.h"
 
 namespace {
 const Color kWhite{255, 255, 255, 255};
 const Color kOrange{255, 165, 0, 255};
 const Color kBlue{0, 0, 255, 255};
 
+// Without word breaks: these are the rules for any text.
 TextLayoutResult Lay(const std::string& text, float maxWidth, float size = 10) {
     FixedTextMetrics metrics;
+    static const WordBreaks kNoWords;
     TextLayout::Options o;
+    o.words = &kNoWords;
     o.fontSize = size;
     o.maxWidth = maxWidth;
     return TextLayout::Run(text, o, metrics);
@@ -62,7 +66,7 @@ TEST(TextLayout, NestedAndUnclosedSpansAreReadSensibly) {
 }
 
 TEST(TextLayout, WrapsBetweenChineseCharactersAndAtSpaces) {
-    EXPECT_EQ(Lines(Lay("一二三四五六七", 30)), (std::vector<std::string>{"一二三", "四五六", "七"}));
+    EXPECT_EQ(Lines(Lay("一二三四五六七八", 30)), (std::vector<std::string>{"一二三", "四五六", "七八"}));
     EXPECT_EQ(Lines(Lay("Level 12 passed", 45)), (std::vector<std::string>{"Level 12", "passed"}));
     EXPECT_EQ(Lines(Lay("第一行\n第二行", 0)), (std::vector<std::string>{"第一行", "第二行"}));
     EXPECT_EQ(Lines(Lay("abcdefghij", 20)), (std::vector<std::string>{"abcd", "efgh", "ij"}));  // a word too wide
@@ -82,7 +86,7 @@ TEST(TextLayout, ClosingPunctuationNeverStartsALineNorOpeningEndsOne) {
 }
 
 TEST(TextLayout, ColoursSurviveAWrap) {
-    const auto r = Lay("一<color=#ffa500ff>二三四</color>五", 20);
+    const auto r = Lay("一<color=#ffa500ff>二三四</color>五六", 20);
     ASSERT_EQ(r.lines.size(), 3u);
     EXPECT_EQ(r.lines[1].runs[0].text, "三四");
     EXPECT_EQ(r.lines[1].runs[0].color, kOrange);
@@ -103,9 +107,9 @@ TEST(TextLayout, AColouredSpanThatFitsALineIsKeptWhole) {
         // Already on one line where it stands: nothing moves.
         {"一<color=#ffa500ff>二三</color>四五", 50, {"一二三四五"}},
         // Too long for any line: it breaks inside, as plain text does.
-        {"一<color=#ffa500ff>二三四</color>五", 20, {"一二", "三四", "五"}},
+        {"一<color=#ffa500ff>二三四</color>五六", 20, {"一二", "三四", "五六"}},
         // Plain text is unchanged.
-        {"一二三四五六七", 30, {"一二三", "四五六", "七"}},
+        {"一二三四五六七八", 30, {"一二三", "四五六", "七八"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(Lay(c.text, c.maxWidth)), c.lines) << c.text;
 }

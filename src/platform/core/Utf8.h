@@ -2,6 +2,7 @@
 // that a bad text still lays out and draws something.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class Utf8 {
@@ -23,5 +24,11 @@ public:
         }
         i += n;
         return cp;
+    }
+
+    static std::u32string Decode(std::string_view text) {
+        std::u32string out;
+        for (size_t i = 0; i < text.size();) out.push_back(Next(text, i));
+        return out;
     }
 };

@@ -1,5 +1,6 @@
-// Units (a word, one CJK character, a space or a line break, with the
-// punctuation glued to them), greedy line filling, then runs per colour.
+// Units (a word: a run of Latin letters or digits, or the Chinese characters of
+// one word of the break table; a space; a line break; with the punctuation glued
+// to them), greedy line filling per paragraph, then runs per colour.
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "platform/ui/FixedTextMetrics.h"
 #include "platform/core/Utf8.h"
 #include "platform/core/RichText.h"
+#include "platform/ui/WordBreaks.h"
 
 namespace {
 struct Glyph {
@@ -38,7 +40,8 @@ float Measure(const std::vector<Glyph>& g, size_t begin, size_t end, const TextL
     return w;
 }
 
-std::vector<Unit> MakeUnits(const std::vector<Glyph>& g) {
+// `joins[k]`: glyph k continues the word of glyph k - 1.
+std::vector<Unit> MakeUnits(const std::vector<Glyph>& g, const std::vector<bool>& joins) {
     std::vector<Unit> units;
     const size_t n = g.size();
     size_t i = 0;
@@ -56,11 +59,78 @@ std::vector<Unit> MakeUnits(const std::vector<Glyph>& g) {
             else
                 while (i < n && plain(i) && !FixedTextMetrics::IsWide(g[i].cp)) ++i;
             while (i < n && TextLayout::MayNotStartLine(g[i].cp)) ++i;
-        } while (i < n && plain(i) && TextLayout::MayNotEndLine(g[i - 1].cp));
+        } while (i < n && plain(i) && (TextLayout::MayNotEndLine(g[i - 1].cp) || joins[i]));
         units.push_back({begin, i});
     }
     return units;
 }
+
+// Greedy filling of one paragraph (the units between two line breaks), and the
+// same at a narrower width when the greedy lines leave one word alone on the
+// last line: the narrowest width that keeps the number of lines. Should the
+// word stay alone, the one before it joins it.
+struct Filler {
+    const std::vector<Unit>& units;
+    const std::vector<float>& spanWidth;
+    float maxWidth;
+
+    using Lines = std::vector<std::vector<const Unit*>>;
+
+    Lines Fill(size_t begin, size_t end, float width) const {
+        Lines lines(1);
+        std::vector<const Unit*> pending;  // the spaces since the last word
+        float x = 0;
+        for (size_t i = begin; i < end; ++i) {
+            const Unit& u = units[i];
+            if (u.space) {
+                pending.push_back(&u);
+                continue;
+            }
+            float spaces = 0;
+            for (const Unit* s : pending) spaces += s->width;
+            const bool spanFits = spanWidth[i] > 0 && spanWidth[i] <= maxWidth + 0.01f;
+            const float needed = spanFits ? spanWidth[i] : u.width;
+            if (width > 0 && !lines.back().empty() && x + spaces + needed > width + 0.01f) {
+                lines.push_back({&u});
+                x = u.width;
+            } else {
+                lines.back().insert(lines.back().end(), pending.begin(), pending.end());
+                lines.back().push_back(&u);
+                x += spaces + u.width;
+            }
+            pending.clear();
+        }
+        return lines;
+    }
+
+    Lines Paragraph(size_t begin, size_t end) const {
+        Lines lines = Fill(begin, end, maxWidth);
+        if (maxWidth <= 0 || lines.size() < 2 || lines.back().size() != 1) return lines;
+        // No narrower than the widest word, nor than a coloured span kept whole.
+        float low = 0;
+        for (size_t i = begin; i < end; ++i) {
+            low = std::max(low, units[i].width);
+            if (spanWidth[i] <= maxWidth + 0.01f) low = std::max(low, spanWidth[i]);
+        }
+        float high = maxWidth;
+        if (Fill(begin, end, low).size() == lines.size()) high = low;
+        for (int step = 0; step < 16 && high - low > 0.5f; ++step) {
+            const float mid = (low + high) * 0.5f;
+            (Fill(begin, end, mid).size() == lines.size() ? high : low) = mid;
+        }
+        lines = Fill(begin, end, high);
+        // Still alone (the words do not even out): the word before it moves down
+        // when both fit a line and nothing but a break lies between them.
+        auto& last = lines.back();
+        auto& before = lines[lines.size() - 2];
+        if (last.size() == 1 && before.size() > 1 && before.back() + 1 == last.front() &&
+            before.back()->width + last.front()->width <= maxWidth + 0.01f) {
+            last.insert(last.begin(), before.back());
+            before.pop_back();
+        }
+        return lines;
+    }
+};
 }  // namespace
 
 bool TextLayout::MayNotStartLine(char32_t cp) {
@@ -81,8 +151,11 @@ TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMe
             glyphs.push_back({std::string_view(run.text).substr(at, i - at), cp, Color::From(run.color)});
         }
 
+    std::u32string codePoints;
+    for (const Glyph& g : glyphs) codePoints.push_back(g.cp);
+    const WordBreaks& words = o.words ? *o.words : WordBreaks::Shipped();
     std::vector<Unit> units;
-    for (Unit u : MakeUnits(glyphs)) {
+    for (Unit u : MakeUnits(glyphs, words.Joins(codePoints))) {
         u.width = u.newline ? 0 : Measure(glyphs, u.begin, u.end, o, m);
         if (o.maxWidth > 0 && u.width > o.maxWidth && u.end - u.begin > 1 && !u.space) {
             for (size_t k = u.begin; k < u.end; ++k)
@@ -108,33 +181,14 @@ TextLayoutResult TextLayout::Run(std::string_view text, const Options& o, TextMe
         spanWidth[i] = w;
     }
 
-    // Greedy filling; `pending` holds the spaces since the last word.
-    std::vector<std::vector<const Unit*>> lines(1);
-    std::vector<const Unit*> pending;
-    float x = 0;
-    for (size_t i = 0; i < units.size(); ++i) {
-        const Unit& u = units[i];
-        if (u.newline) {
-            lines.emplace_back();
-            pending.clear();
-            x = 0;
-        } else if (u.space) {
-            pending.push_back(&u);
-        } else {
-            float spaces = 0;
-            for (const Unit* s : pending) spaces += s->width;
-            const bool spanFits = spanWidth[i] > 0 && spanWidth[i] <= o.maxWidth + 0.01f;
-            const float needed = spanFits ? spanWidth[i] : u.width;
-            if (o.maxWidth > 0 && !lines.back().empty() && x + spaces + needed > o.maxWidth + 0.01f) {
-                lines.push_back({&u});
-                x = u.width;
-            } else {
-                lines.back().insert(lines.back().end(), pending.begin(), pending.end());
-                lines.back().push_back(&u);
-                x += spaces + u.width;
-            }
-            pending.clear();
-        }
+    const Filler filler{units, spanWidth, o.maxWidth};
+    std::vector<std::vector<const Unit*>> lines;
+    for (size_t begin = 0;;) {
+        size_t end = begin;
+        while (end < units.size() && !units[end].newline) ++end;
+        for (auto& line : filler.Paragraph(begin, end)) lines.push_back(std::move(line));
+        if (end == units.size()) break;
+        begin = end + 1;
     }
 
     TextLayoutResult result;
