@@ -1,6 +1,7 @@
 // The shared run loop of the headless and windowed modes.
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,11 @@
 #include "platform/core/PrintableText.h"
 
 namespace {
+// SIGINT or SIGTERM ends a headless run between two frames, as its end
+// conditions do, so its temporary save folder is removed and the summary printed.
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int signal) { gStopSignal = signal; }
+
 // A headless run that must take screenshots draws through SDL's offscreen
 // driver with fixed steps; without one it runs on the headless platform.
 std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, std::string& error) {
@@ -45,6 +51,10 @@ int RunGame(const CommandLine& cmd, bool windowed) {
         std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 1;
     }
+    if (!windowed) {
+        std::signal(SIGINT, OnStopSignal);
+        std::signal(SIGTERM, OnStopSignal);
+    }
     GameSession session(cmd);
     if (!session.Open(error)) {
         std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
@@ -52,11 +62,16 @@ int RunGame(const CommandLine& cmd, bool windowed) {
     }
     session.SetScreenshotHandler([&](const std::string& file) {
         platform->RequestScreenshot(file, [file](bool ok) {
-            if (ok) Log::Info("screenshot " + file);
-            else Log::Error("screenshot " + file + " could not be written");
+            if (ok) Log::Info("screenshot " + PrintableText::Excerpt(file));
+            else Log::Error("screenshot " + PrintableText::Excerpt(file) + " could not be written");
         });
     });
-    platform->Run(session.GetScene(), [&] { return !session.Done(); });
+    platform->Run(session.GetScene(), [&] { return !session.Done() && gStopSignal == 0; });
+    if (gStopSignal != 0) {
+        std::fprintf(stderr, "memory-parade: stopped by signal %d\n", static_cast<int>(gStopSignal));
+        std::fprintf(stderr, "memory-parade: %s\n", session.Summary().c_str());
+        return 128 + gStopSignal;
+    }
     if (!cmd.screenshotFile.empty()) {
         bool written = false;
         platform->RequestScreenshot(cmd.screenshotFile, [&](bool ok) { written = ok; });

@@ -116,7 +116,7 @@ bool GameSession::Open(std::string& error) {
         ScriptRunner::Hooks hooks;
         hooks.screenshot = [this](const std::string& file) {
             if (mScreenshot) mScreenshot(file);
-            else Log::Warning("script: screenshot " + file + " needs a window; none was taken");
+            else Log::Warning("script: screenshot " + PrintableText::Excerpt(file) + " needs a window; none was taken");
         };
         hooks.quit = [this] { Quit(); };
         hooks.fail = [this](const std::string& why) { Fail(why); };

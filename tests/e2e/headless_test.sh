@@ -132,6 +132,15 @@ for mode in autoplay script; do
   [ -z "$(ls -A "$WORK/tmp")" ] && pass "$mode: the temporary save folder removed" || fail "$mode: left $(ls "$WORK/tmp")"
 done
 expect_contains "$WORK/nosave.log" "Load GameData Fail"
+(unset XDG_DATA_HOME; HOME="$WORK/home" TMPDIR="$WORK/tmp" exec "$BIN" --headless --autoplay random \
+  >/dev/null 2>"$WORK/stopped.err") &
+# Stopped once it has made its save folder (the signal is handled from before).
+for _ in $(seq 300); do [ -n "$(ls -A "$WORK/tmp")" ] && break; sleep 0.1; done
+kill -TERM $!
+wait $!
+expect_exit $? 143
+expect_contains "$WORK/stopped.err" "stopped by signal 15"
+[ -z "$(ls -A "$WORK/tmp")" ] && pass "a stopped run removes its save folder too" || fail "left $(ls "$WORK/tmp")"
 
 echo "== hostile names reach the terminal escaped and cut short"
 name="$(head -c 300000 /dev/zero | tr '\0' 'n')"
