@@ -13,7 +13,7 @@
 
 int RunStats(const CommandLine& cmd) {
     const std::string saveDir = cmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : cmd.saveDir;
-    FileKeyValueStore store(saveDir);
+    FileKeyValueStore store(saveDir, FileKeyValueStore::Locking::None);
     // The folder's name may hold anything, control characters too.
     const std::string shown = PrintableText::Quote(saveDir);
     const KeyValueStore::ReadResult read = store.Read(AnswerHistory::kKey);

@@ -1,39 +1,43 @@
-// Reading and offering the day's best.
+// The stored form of the day's best, reading it and offering a run.
 #include "flow/DailyBest.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
 
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/Records.h"
 
 namespace {
-std::optional<DailyBest> Stored() {
-    const std::string text = KeyValueStore::Main().GetString(DailyBest::kKey);
-    if (text.empty()) return std::nullopt;
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (!j.is_object() || !j.contains("Date") || !j["Date"].is_string() || !j.contains("Sorce") ||
-        !j["Sorce"].is_number_integer())
-        return std::nullopt;
-    const auto date = CivilDate::Parse(j["Date"].get<std::string>());
-    if (!date) return std::nullopt;
-    DailyBest b;
-    b.Date = *date;
-    b.Sorce = j["Sorce"].get<int32_t>();
-    if (j.contains("Marks") && j["Marks"].is_string()) b.Marks = j["Marks"].get<std::string>();
-    return b;
-}
+struct DailyBestRecord {
+    using Value = DailyBest;
+    static constexpr RecordSpec kSpec{DailyBest::kKey, 1, 4096, 4};
+    static void Read(RecordReader& in, Value& v) {
+        in.Require("Date");
+        in.Require("Sorce");
+        in.Text("Date", v.Date, [](const std::string& t) { return CivilDate::Parse(t); });
+        in.Int("Sorce", v.Sorce, 0, std::numeric_limits<int32_t>::max());
+        in.String("Marks", v.Marks, DailyBest::kMaxMarksBytes);
+    }
+    static void Write(const Value& v, RecordWriter& out) {
+        out.Set("Date", v.Date.ToString());
+        out.Set("Sorce", v.Sorce);
+        out.Set("Marks", v.Marks);
+    }
+};
 }  // namespace
 
 std::optional<DailyBest> DailyBest::Of(CivilDate day) {
-    auto best = Stored();
-    if (best && best->Date == day) return best;
-    return std::nullopt;
+    DailyBest best;
+    // A damaged best is no best: its text is kept aside, and the day starts again.
+    if (Records::Load<DailyBestRecord>(best).status != RecordStatus::Read || best.Date != day) return std::nullopt;
+    return best;
 }
 
 bool DailyBest::Offer(const DailyBest& run) {
-    if (auto best = Of(run.Date); best && best->Sorce >= run.Sorce) return false;
-    const nlohmann::json j = {{"Date", run.Date.ToString()}, {"Sorce", run.Sorce}, {"Marks", run.Marks}};
-    if (KeyValueStore::Main().SetString(kKey, j.dump(4))) return true;
-    Log::Warning("DailyBest: the day's best could not be saved");
+    DailyBest best;
+    const RecordLoad load = Records::Load<DailyBestRecord>(best);
+    if (load.status == RecordStatus::Held) return false;  // never written over
+    if (load.status == RecordStatus::Read && best.Date == run.Date && best.Sorce >= run.Sorce) return false;
+    if (Records::Save<DailyBestRecord>(run)) return true;
+    if (!KeyValueStore::Main().HeldElsewhere()) Log::Warning("DailyBest: the day's best could not be saved");
     return false;
 }

@@ -1,6 +1,8 @@
 // The day's best daily parade, kept in the store under "DailyBest": the date,
 // the score and the marks of that run. Only the latest day is kept; a run of
-// another day replaces it, a run of the same day only when it scored more.
+// another day replaces it, a run of the same day only when it scored more. The
+// entry goes through the record layer: an unreadable best is never replaced,
+// and a damaged one (a score out of range included) is kept aside first.
 #pragma once
 
 #include <optional>
@@ -10,6 +12,8 @@
 
 struct DailyBest {
     static constexpr const char* kKey = "DailyBest";
+    // The marks are one ✔ or ✘ a level.
+    static constexpr size_t kMaxMarksBytes = 256;
 
     CivilDate Date;
     int32_t Sorce = 0;

@@ -11,6 +11,7 @@
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Records.h"
 #include "platform/core/Scene.h"
 
 using Model::Question::EQuestionType;
@@ -62,66 +63,46 @@ void GameManager::SetHeadScore(int32_t score, bool animated) {
     if (_HeadView) _HeadView->SetSorce(score, animated);
 }
 
-void GameManager::KeepRecordUntouched(std::string_view why) {
-    // Said once: the menu asks for the record again when it opens first.
-    if (!mRecordUnreadable)
-        Log::Warning(fmt::format("Load GameData Fail: {0}; it is left untouched and progress is not saved", why));
-    mRecordUnreadable = true;
-    mStoreNotice = "存档无法读取，本次进度不会保存";
-    Data = Model::GameData{};
-}
-
 void GameManager::Load() {
     mHasData = true;
-    KeyValueStore& store = KeyValueStore::Main();
-    KeyValueStore::ReadResult read = store.Read(kDataKey);
-    if (read.status == KeyValueStore::ReadStatus::Unreadable) {
-        // The record is there but cannot be read (its permissions, its kind, its
-        // size): no save may replace it.
-        KeepRecordUntouched(fmt::format("the stored {0} cannot be read", kDataKey));
-        return;
+    // The record layer says what was wrong with the stored record and keeps a
+    // damaged one's text aside; an unreadable one is never written over.
+    const RecordLoad load = Records::Load<GameDataJson>(Data);
+    switch (load.status) {
+        case RecordStatus::Held:
+            // Said once: the menu asks for the record again when it opens first.
+            if (!mRecordUnreadable) Log::Warning("Load GameData Fail: progress is not saved");
+            mRecordUnreadable = true;
+            return;
+        case RecordStatus::Absent: Log::Info("Load GameData Fail"); return;
+        case RecordStatus::Damaged: Log::Info(load.partial ? "Load GameData Succeed" : "Load GameData Fail"); return;
+        case RecordStatus::Read: Log::Info("Load GameData Succeed"); return;
     }
-    const std::string& text = read.value;
-    if (text.empty()) {
-        Log::Info("Load GameData Fail");
-        Data = Model::GameData{};
-        return;
-    }
-    std::vector<std::string> skipped;
-    if (auto parsed = GameDataJson::Parse(text, &skipped)) {
-        Log::Info("Load GameData Succeed");
-        for (const auto& name : skipped)
-            Log::Warning(fmt::format("GameData member {0} is not a whole number; it keeps its default", name));
-        Data = *parsed;
-        return;
-    }
-    // Progress that is not a record is kept aside before the next save can
-    // overwrite it; if it cannot be kept, the record is not overwritten either.
-    if (!store.SetString(kBadDataKey, text)) {
-        KeepRecordUntouched(
-            fmt::format("the stored text is not a progress record and cannot be kept as {0}", kBadDataKey));
-        return;
-    }
-    Log::Warning(fmt::format("Load GameData Fail: the stored text is not a progress record; kept as {0}, starting anew",
-                             kBadDataKey));
-    Data = Model::GameData{};
 }
 
 bool GameManager::Save() {
     if (mDaily) return true;  // the daily parade's record is its own and never stored
-    if (mRecordUnreadable) return false;
-    if (KeyValueStore::Main().SetString(kDataKey, GameDataJson::Serialize(Data))) {
-        if (mSaveFailed) mStoreNotice.clear();
+    KeyValueStore& store = KeyValueStore::Main();
+    if (mRecordUnreadable || store.HeldElsewhere()) return false;
+    if (Records::Save<GameDataJson>(Data, store)) {
         mSaveFailed = false;
         return true;
     }
     // Said once until a save goes through again; the store has logged why.
-    if (!mSaveFailed) {
-        Log::Warning("Save GameData Fail: progress is not saved");
-        mStoreNotice = "进度保存失败";
-    }
+    if (!mSaveFailed) Log::Warning("Save GameData Fail: progress is not saved");
     mSaveFailed = true;
     return false;
+}
+
+std::string GameManager::StoreNotice() const {
+    if (mSaveFailed) return "进度保存失败";
+    switch (KeyValueStore::Main().Problem()) {
+        case RecordProblem::HeldElsewhere: return "另一个游戏正在使用存档，本次进度不会保存";
+        case RecordProblem::Unreadable: return "存档无法读取，本次进度不会保存";
+        case RecordProblem::Damaged: return "存档有损坏，已另存备份";
+        case RecordProblem::None: break;
+    }
+    return {};
 }
 
 int32_t GameManager::GetTotalSorce(int32_t level) const {

@@ -25,9 +25,8 @@
 
 class GameManager : public Component, public GameEngineHost, public Singleton<GameManager> {
 public:
-    // The stored entry of the progress record, and where unreadable text is kept.
+    // The stored entry of the progress record.
     static constexpr const char* kDataKey = "GameData";
-    static constexpr const char* kBadDataKey = "GameData.bad";
 
     EasyUIManager::UIManager* _UIMgr = nullptr;
     ::GameEngine* _GameEngine = nullptr;
@@ -58,8 +57,9 @@ public:
     // Writes the record; false when it was not written. Nothing is written while
     // the stored record exists but could not be read, so it is never lost.
     bool Save();
-    // A line for the player when progress cannot be kept, else empty.
-    const std::string& StoreNotice() const { return mStoreNotice; }
+    // A line for the player when progress cannot be kept, or a saved entry was
+    // damaged, or another game holds the save folder; else empty.
+    std::string StoreNotice() const;
     // The scores of levels 1 to level - 1; past the end of the list, of the whole list.
     int32_t GetTotalSorce(int32_t level) const;
     // Counts the score header up to the score with the current level's added.
@@ -104,13 +104,11 @@ private:
     void LaunchAndShowPlay();
     void FinishDaily();
     void SetHeadScore(int32_t score, bool animated);
-    void KeepRecordUntouched(std::string_view why);
 
     std::unique_ptr<StateMachine<EGameState, GameManager>> fsm;
     bool mHasData = false;
     bool mRecordUnreadable = false;  // the stored record is kept as it is
     bool mSaveFailed = false;
     std::unique_ptr<DailyRun> mDaily;
-    std::string mStoreNotice;
     bool mNewMaxSorce = false;
 };

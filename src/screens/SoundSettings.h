@@ -1,7 +1,7 @@
 // The player's two sound choices, kept across launches in the key-value store
-// under "SoundSettings" as a small JSON record: whether the effects are on and
-// whether the background music is on. A missing or unreadable entry reads as
-// both on (an unreadable one with a log line); unknown members are ignored.
+// under "SoundSettings" as a small JSON record of the record layer: whether the
+// effects are on and whether the background music is on. A missing, unreadable
+// or damaged entry reads as both on (the layer says why).
 #pragma once
 
 class SoundSettings {

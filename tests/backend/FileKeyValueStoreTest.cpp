@@ -4,6 +4,7 @@
 // value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -12,7 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
-#include <sys/stat.h>  // for mkfifo
+#include <sys/stat.h>  // for mkfifo and lstat
 #include <sys/wait.h>  // for waiting on the killed writer
 #include <unistd.h>    // for fork
 
@@ -32,6 +33,19 @@ struct FileStoreTest : ::testing::Test {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
+    // The folder's files but the lock file, sorted.
+    static std::vector<std::string> Files(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().filename() != FileKeyValueStore::kLockFile) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static unsigned ModeOf(const fs::path& p) {
+        struct stat st {};
+        ::lstat(p.c_str(), &st);
+        return st.st_mode & 0777;
+    }
 };
 }  // namespace
 
@@ -44,7 +58,7 @@ TEST_F(FileStoreTest, AnEntryIsAFileHoldingExactlyItsText) {
     EXPECT_TRUE(store.HasKey("GameData"));
     ASSERT_TRUE(store.SetString("GameData", "x"));
     EXPECT_EQ(store.GetString("GameData"), "x");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "nested" / "save"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(Files(dir / "nested" / "save"), std::vector<std::string>{"GameData"});
 }
 
 TEST_F(FileStoreTest, AMissingKeyReadsAsEmptyOrTheFallback) {
@@ -86,13 +100,6 @@ struct OddEntry {
 
 struct OddEntryTest : FileStoreTest, ::testing::WithParamInterface<OddEntry> {};
 
-// The process's own id of a process that has ended, so no live writer owns it.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
 }  // namespace
 
 TEST_P(OddEntryTest, ReadsAsUnreadableAtOnceAndIsNotTakenAsAbsent) {
@@ -142,28 +149,29 @@ TEST_F(FileStoreTest, ARecordOfAnyRealSizeReadsWhole) {
     EXPECT_EQ(read.value, big);
 }
 
-TEST_F(FileStoreTest, OpeningTheStoreRemovesTheTemporaryFilesOfEndedWriters) {
+TEST_F(FileStoreTest, TheGameHoldingTheFolderRemovesTheTemporaryFilesKilledWritersLeft) {
     fs::create_directories(dir);
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string live = std::to_string(::getppid());
-    for (const std::string& name : {"~GameData." + ended + ".tmp", "~Other." + ended + ".tmp"})
+    for (const std::string& name : {"~GameData." + std::to_string(::getpid()) + ".tmp", std::string("~Other.0123456789abcdef.tmp")})
         std::ofstream(dir / name) << "half a rec";
-    const std::vector<std::string> kept = {"GameData", "GameData.bad", "~GameData." + live + ".tmp", "notes~.tmp",
-                                           "~GameData.tmp"};
+    const std::vector<std::string> kept = {"GameData", "GameData.bad", "notes~.tmp", "~GameData.tmp"};
     for (const auto& name : kept) std::ofstream(dir / name) << "keep";
+    {
+        FileKeyValueStore looker(dir.string(), FileKeyValueStore::Locking::None);
+        EXPECT_EQ(Files(dir).size(), kept.size() + 2);  // only the holder knows no writer is left
+    }
     FileKeyValueStore store(dir.string());
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir)) left.push_back(e.path().filename().string());
-    std::sort(left.begin(), left.end());
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Files(dir), expected);
 }
 
 TEST_F(FileStoreTest, AKilledWriterLeavesTheOldValueOrTheNewOneNeverATornFile) {
-    FileKeyValueStore store(dir.string());
+    {
+        FileKeyValueStore first(dir.string());
+        ASSERT_TRUE(first.SetString("GameData", std::string(256 * 1024, 'a')));
+    }
+    FileKeyValueStore store(dir.string(), FileKeyValueStore::Locking::None);
     const std::string a(256 * 1024, 'a'), b(256 * 1024, 'b');
-    ASSERT_TRUE(store.SetString("GameData", a));
     for (int round = 0; round < 5; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -179,7 +187,114 @@ TEST_F(FileStoreTest, AKilledWriterLeavesTheOldValueOrTheNewOneNeverATornFile) {
         const std::string value = store.GetString("GameData");
         EXPECT_TRUE(value == a || value == b) << "torn file of " << value.size() << " bytes";
     }
-    // The killed writers' temporary files go when the store is opened next.
+    // The killed writers' temporary files go when a game holds the folder next.
     FileKeyValueStore reopened(dir.string());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+    EXPECT_EQ(Files(dir), std::vector<std::string>{"GameData"});
+}
+
+TEST_F(FileStoreTest, LinksAreNeverFollowedNorCopied) {
+    fs::create_directories(dir);
+    const fs::path secret = dir.parent_path() / (dir.filename().string() + "-secret");
+    std::ofstream(secret) << "TOKEN=abc";
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(secret, dir / "GameData");
+    fs::create_symlink(secret, dir / "AnswerHistory");
+    FileKeyValueStore store(dir.string());
+    LogCapture log;
+    EXPECT_EQ(store.Read("GameData").status, KeyValueStore::ReadStatus::Unreadable);
+    EXPECT_TRUE(log.Contains("links are not followed"));
+    EXPECT_FALSE(store.Append("AnswerHistory", "more\n"));
+    EXPECT_EQ(ReadFile(secret), "TOKEN=abc");
+    // A write replaces the link itself and never writes through it.
+    ASSERT_TRUE(store.SetString("GameData", "{}"));
+    EXPECT_FALSE(fs::is_symlink(dir / "GameData"));
+    EXPECT_EQ(ReadFile(secret), "TOKEN=abc");
+    fs::remove(secret);
+}
+
+TEST_F(FileStoreTest, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
+    fs::create_directories(dir);
+    const fs::path victim = dir.parent_path() / (dir.filename().string() + "-victim");
+    std::ofstream(victim) << "precious";
+    FileKeyValueStore store(dir.string());
+    // The names a writer of the old scheme would have used, planted after the store opened.
+    for (const std::string& name : {"~GameData." + std::to_string(::getpid()) + ".tmp", std::string("~GameData.tmp")})
+        fs::create_symlink(victim, dir / name);
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(store.SetString("GameData", "value " + std::to_string(i)));
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(ReadFile(dir / "GameData"), "value 19");
+    fs::remove(victim);
+}
+
+TEST_F(FileStoreTest, TheFoldersItMakesArePrivateAndSoIsEveryEntry) {
+    FileKeyValueStore store((dir / "a" / "b").string());
+    ASSERT_TRUE(store.SetString("GameData", "{}"));
+    ASSERT_TRUE(store.Append("AnswerHistory", "line\n"));
+    EXPECT_EQ(ModeOf(dir / "a"), 0700u);
+    EXPECT_EQ(ModeOf(dir / "a" / "b"), 0700u);
+    EXPECT_EQ(ModeOf(dir / "a" / "b" / "GameData"), 0600u);
+    EXPECT_EQ(ModeOf(dir / "a" / "b" / "AnswerHistory"), 0600u);
+    // An entry an older game left readable to others becomes private at its next write.
+    fs::permissions(dir / "a" / "b" / "AnswerHistory", fs::perms::owner_read | fs::perms::owner_write |
+                                                           fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(store.Append("AnswerHistory", "more\n"));
+    EXPECT_EQ(ModeOf(dir / "a" / "b" / "AnswerHistory"), 0600u);
+}
+
+TEST_F(FileStoreTest, AppendsAddToTheEndAndMakeTheEntryWhenAbsent) {
+    FileKeyValueStore store(dir.string());
+    ASSERT_TRUE(store.Append("AnswerHistory", "one\n"));
+    ASSERT_TRUE(store.Append("AnswerHistory", "two\n"));
+    EXPECT_EQ(store.GetString("AnswerHistory"), "one\ntwo\n");
+    fs::create_directories(dir / "Folder");
+    LogCapture log;
+    EXPECT_FALSE(store.Append("Folder", "x"));
+    EXPECT_EQ(store.Keys("A"), std::vector<std::string>{"AnswerHistory"});
+}
+
+TEST_F(FileStoreTest, OneGameHoldsAFolderAndASecondReadsButSavesNothing) {
+    FileKeyValueStore first(dir.string());
+    ASSERT_TRUE(first.SetString("GameData", "first"));
+    LogCapture log;
+    {
+        FileKeyValueStore second(dir.string());
+        EXPECT_TRUE(second.HeldElsewhere());
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("another game holds the save folder"));
+        EXPECT_EQ(second.GetString("GameData"), "first");
+        EXPECT_FALSE(second.SetString("GameData", "second"));
+        EXPECT_FALSE(second.Append("AnswerHistory", "x\n"));
+        EXPECT_FALSE(second.DeleteKey("GameData"));
+        EXPECT_EQ(log.Lines().size(), 1u);  // refused quietly: said once
+    }
+    EXPECT_EQ(first.GetString("GameData"), "first");
+    EXPECT_FALSE(first.HeldElsewhere());
+    ASSERT_TRUE(first.SetString("GameData", "again"));
+}
+
+TEST_F(FileStoreTest, TheFolderIsFreeAgainOnceItsGameHasEnded) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetSink(nullptr);
+        FileKeyValueStore holder(dir.string());
+        const char held = holder.HeldElsewhere() ? 'n' : 'y';
+        if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+        ::pause();
+    }
+    char held = 0;
+    EXPECT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    {
+        LogCapture log;
+        EXPECT_TRUE(FileKeyValueStore(dir.string()).HeldElsewhere());
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    FileKeyValueStore next(dir.string());
+    EXPECT_FALSE(next.HeldElsewhere());
 }

@@ -70,8 +70,8 @@ echo "== unreadable saved progress is kept aside"
 mkdir -p "$WORK/bad" && printf '{ torn' >"$WORK/bad/GameData"
 "$BIN" --headless --seed 1 --max-seconds 2 --save-dir "$WORK/bad" >"$WORK/bad.log" 2>/dev/null
 expect_exit $? 0
-[ "$(cat "$WORK/bad/GameData.bad")" = "{ torn" ] && pass "GameData.bad kept" || fail "GameData.bad missing"
-expect_contains "$WORK/bad.log" "GameData.bad"
+[ "$(cat "$WORK"/bad/GameData.bad.*)" = "{ torn" ] && pass "GameData.bad.* kept" || fail "GameData.bad.* missing"
+expect_contains "$WORK/bad.log" "GameData.bad."
 
 echo "== scripts"
 cat >"$WORK/play.txt" <<'SCRIPT'

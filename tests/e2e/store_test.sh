@@ -16,9 +16,10 @@ for kind in fifo devzero; do
   timeout 20 "$BIN" --headless --seed 2 --autoplay right --max-levels 2 --save-dir "$WORK/$kind" \
     >"$WORK/$kind.log" 2>/dev/null
   expect_exit $? 0
-  n=$(grep -c "cannot read\|Load GameData" "$WORK/$kind.log")
-  [ "$n" = 2 ] && pass "said once by the store and once by the game" || fail "$n lines about the record, not 2"
-  expect_contains "$WORK/$kind.log" "Load GameData Fail: the stored GameData cannot be read; it is left untouched and progress is not saved"
+  n=$(grep -c "GameData" "$WORK/$kind.log")
+  [ "$n" = 3 ] && pass "said once by the store, the record layer and the game" || fail "$n lines about the record, not 3"
+  expect_contains "$WORK/$kind.log" "GameData: the stored entry cannot be read; it is left untouched and not saved"
+  expect_contains "$WORK/$kind.log" "Load GameData Fail: progress is not saved"
   case $kind in
     fifo) [ -p "$WORK/$kind/GameData" ] && pass "the FIFO is still there" || fail "the FIFO was replaced" ;;
     devzero) [ -L "$WORK/$kind/GameData" ] && pass "the link is still there" || fail "the link was replaced" ;;
@@ -43,7 +44,7 @@ if len(renames) < 2:
 for i in renames:
     before = lines[i - 1] if i > 0 else ""
     after = lines[i + 1] if i + 1 < len(lines) else ""
-    if not re.match(r'f(data)?sync\(\d+<%s/~GameData\.\d+\.tmp>\) = 0' % re.escape(save), before):
+    if not re.match(r'f(data)?sync\(\d+<%s/~GameData\.[0-9a-f]{16}\.tmp>\) = 0' % re.escape(save), before):
         print("no flush of the file before:", lines[i].strip()); ok = False
     if not re.match(r'f(data)?sync\(\d+<%s>\) = 0' % re.escape(save), after):
         print("no flush of the folder after:", lines[i].strip()); ok = False

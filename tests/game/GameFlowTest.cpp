@@ -231,8 +231,10 @@ TEST_F(GameFlowTest, UnreadableProgressIsKeptAsideAndANewRecordStarts) {
     KeyValueStore::Main().SetString("GameData", "{ not json");
     Boot({Level(2)});
     EXPECT_EQ(gm->Data, Model::GameData{});
-    EXPECT_EQ(KeyValueStore::Main().GetString("GameData.bad"), "{ not json");
-    EXPECT_TRUE(log.Contains("GameData.bad"));
+    const auto copies = KeyValueStore::Main().Keys("GameData.bad.");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(KeyValueStore::Main().GetString(copies[0]), "{ not json");
+    EXPECT_TRUE(log.Contains(copies[0]));
 }
 
 TEST_F(GameFlowTest, SavedProgressLoadsAndWrongMembersKeepDefaults) {

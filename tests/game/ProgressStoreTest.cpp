@@ -76,3 +76,33 @@ TEST_F(ProgressStoreTest, AFailedSaveIsSaidOnceAndTheNextGoodSaveClearsIt) {
     EXPECT_TRUE(gm->StoreNotice().empty());
     EXPECT_TRUE(KeyValueStore::Main().HasKey("GameData"));
 }
+
+TEST_F(ProgressStoreTest, ADamagedRecordIsKeptAsideTheGameSavesAnewAndThePlayerIsTold) {
+    const std::string stored = R"({"CurLevel": 41, "MaxPassedLevel": 40, "MaxSorce": 1200.0})";
+    Memory().SetString("GameData", stored);
+    Boot(Levels(5));
+    harness.StepFrame();
+    EXPECT_EQ(TextOf("StoreNoticeText"), "存档有损坏，已另存备份");
+    EXPECT_EQ(gm->Data.MaxPassedLevel, 40);  // what could be read is kept
+    PlayAWinAndALoss();
+    const auto copies = KeyValueStore::Main().Keys("GameData.bad.");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(KeyValueStore::Main().GetString(copies[0]), stored);
+    EXPECT_NE(KeyValueStore::Main().GetString("GameData"), stored);
+    EXPECT_EQ(LinesWith("is damaged"), 1);
+}
+
+TEST_F(ProgressStoreTest, WhileAnotherGameHoldsTheFolderNothingIsSavedAndThePlayerIsTold) {
+    const std::string stored = GameDataJson::Serialize({.CurLevel = 3, .MaxPassedLevel = 3, .MaxSorce = 40});
+    Memory().SetString("GameData", stored);
+    Memory().SetHeldElsewhere(true);
+    Boot(Levels(5));
+    harness.StepFrame();
+    EXPECT_EQ(TextOf("StoreNoticeText"), "另一个游戏正在使用存档，本次进度不会保存");
+    EXPECT_EQ(gm->Data.MaxSorce, 40);  // the progress shows, and is played on
+    PlayAWinAndALoss();
+    EXPECT_EQ(TextOf("StoreNoticeText"), "另一个游戏正在使用存档，本次进度不会保存");
+    EXPECT_EQ(LinesWith("Save GameData Fail"), 0);  // not a failure of this game's saves
+    Memory().SetHeldElsewhere(false);
+    EXPECT_EQ(KeyValueStore::Main().GetString("GameData"), stored);
+}

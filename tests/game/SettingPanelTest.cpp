@@ -123,5 +123,5 @@ TEST_F(SettingPanelTest, AnUnreadableStoredChoiceStartsWithBothOnAndSaysSo) {
     KeyValueStore::Main().SetString(SoundSettings::kKey, "not json");
     log.Clear();
     Launch();
-    EXPECT_TRUE(log.Contains("SoundSettings: the stored text is not a settings record"));
+    EXPECT_TRUE(log.Contains("SoundSettings: the stored entry is damaged"));
 }

@@ -47,16 +47,27 @@ private:
 };
 }  // namespace
 
-bool BoundedJson::Parse(std::string_view text, json& out, std::string& error, size_t maxDepth) {
+namespace {
+template <class Json>
+bool ParseBounded(std::string_view text, Json& out, std::string& error, size_t maxDepth) {
     Checker checker(maxDepth);
     if (!json::sax_parse(text.begin(), text.end(), &checker)) {
         error = checker.message.empty() ? "parse error" : checker.message;
         return false;
     }
-    out = json::parse(text.begin(), text.end(), nullptr, false);
+    out = Json::parse(text.begin(), text.end(), nullptr, false);
     if (out.is_discarded()) {
         error = "parse error";
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool BoundedJson::Parse(std::string_view text, json& out, std::string& error, size_t maxDepth) {
+    return ParseBounded(text, out, error, maxDepth);
+}
+
+bool BoundedJson::Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error, size_t maxDepth) {
+    return ParseBounded(text, out, error, maxDepth);
 }

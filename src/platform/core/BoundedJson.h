@@ -16,4 +16,7 @@ public:
 
     // False with `error` ("parse error at line 1, column 17: ..." or "nests deeper than 64").
     static bool Parse(std::string_view text, nlohmann::json& out, std::string& error, size_t maxDepth = kMaxDepth);
+    // The same, keeping the members of objects in their stored order.
+    static bool Parse(std::string_view text, nlohmann::ordered_json& out, std::string& error,
+                      size_t maxDepth = kMaxDepth);
 };

@@ -1,6 +1,8 @@
 // Key rules, the checked operations and the installed store.
 #include "platform/core/KeyValueStore.h"
 
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
 
@@ -22,12 +24,27 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    return CheckKey(key, "write") && WriteEntry(key, value);
+    return CheckKey(key, "write") && !HeldElsewhere() && WriteEntry(key, value);
+}
+
+bool KeyValueStore::Append(std::string_view key, std::string_view text) {
+    return CheckKey(key, "write") && !HeldElsewhere() && AppendEntry(key, text);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) { return IsValidKey(key) && ReadEntry(key).Found(); }
 
-bool KeyValueStore::DeleteKey(std::string_view key) { return CheckKey(key, "delete") && RemoveEntry(key); }
+bool KeyValueStore::DeleteKey(std::string_view key) {
+    return CheckKey(key, "delete") && !HeldElsewhere() && RemoveEntry(key);
+}
+
+std::vector<std::string> KeyValueStore::Keys(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (std::string& key : ListEntries())
+        if (IsValidKey(key) && std::string_view(key).substr(0, prefix.size()) == prefix) keys.push_back(std::move(key));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
 
 bool KeyValueStore::IsValidKey(std::string_view key) {
     if (key.empty() || key == "." || key == "..") return false;
@@ -45,6 +62,14 @@ bool KeyValueStore::CheckKey(std::string_view key, std::string_view operation) {
                "\": keys are made of A-Z a-z 0-9 _ . - only");
     return false;
 }
+
+RecordState& KeyValueStore::StateOf(std::string_view key) {
+    auto it = mRecords.find(key);
+    if (it == mRecords.end()) it = mRecords.emplace(std::string(key), RecordState{}).first;
+    return it->second;
+}
+
+void KeyValueStore::ReportProblem(RecordProblem problem) { mProblem = std::max(mProblem, problem); }
 
 KeyValueStore& KeyValueStore::Main() { return *Current(); }
 

@@ -131,6 +131,7 @@
     };
     const program = await compiled;
     await assets;
+    await rt.saveLock;
     performance.mark('mp-loaded');
     window['Module'] = {
       'instantiateWasm': function (imports, receive) {

@@ -1,10 +1,15 @@
 // localStorage through the page, with the unsaved values kept in memory.
 #include "platform/backend/web/LocalStorageStore.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/backend/web/WebBridge.h"
 #include "platform/core/Log.h"
+
+LocalStorageStore::LocalStorageStore() : mHeldElsewhere(mpw_store_held_elsewhere() != 0) {
+    if (mHeldElsewhere) Log::Warning("store: another tab of the game holds the save; this one plays without saving");
+}
 
 KeyValueStore::ReadResult LocalStorageStore::ReadEntry(std::string_view key) {
     if (auto it = mUnsaved.find(key); it != mUnsaved.end()) return {ReadStatus::Found, it->second};
@@ -29,6 +34,26 @@ bool LocalStorageStore::WriteEntry(std::string_view key, std::string_view value)
     mUnsaved[k] = v;
     Failed(key);
     return false;
+}
+
+bool LocalStorageStore::AppendEntry(std::string_view key, std::string_view text) {
+    ReadResult read = ReadEntry(key);
+    return WriteEntry(key, read.value + std::string(text));
+}
+
+std::vector<std::string> LocalStorageStore::ListEntries() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : mUnsaved) keys.push_back(key);
+    char* all = mpw_store_keys();
+    if (!all) return keys;
+    std::string_view rest(all);
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        keys.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    std::free(all);
+    return keys;
 }
 
 bool LocalStorageStore::RemoveEntry(std::string_view key) {

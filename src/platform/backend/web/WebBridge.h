@@ -37,6 +37,11 @@ int mpw_voice_playing(int voice);
 char* mpw_store_get(const char* key);
 int mpw_store_set(const char* key, const char* value);
 int mpw_store_delete(const char* key);
+// Every key of the page's storage, one a line (malloc'd, or null).
+char* mpw_store_keys();
+// 1 when another tab of the game holds the save (the page asked the browser's
+// Web Locks before the program started), else 0.
+int mpw_store_held_elsewhere();
 // Says once on the page that progress cannot be saved.
 void mpw_store_failed();
 

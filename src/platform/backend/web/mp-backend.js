@@ -66,6 +66,10 @@ mergeInto(LibraryManager.library, {
   mpw_store_set: function (key, value) { return mpr()['storeSet'](UTF8ToString(key), UTF8ToString(value)) ? 1 : 0; },
   mpw_store_delete__deps: ['$mpr'],
   mpw_store_delete: function (key) { return mpr()['storeDelete'](UTF8ToString(key)) ? 1 : 0; },
+  mpw_store_keys__deps: ['$mpr', '$mpString'],
+  mpw_store_keys: function () { return mpString(mpr()['storeKeys']().join('\n')); },
+  mpw_store_held_elsewhere__deps: ['$mpr'],
+  mpw_store_held_elsewhere: function () { return mpr()['saveHeldElsewhere'] ? 1 : 0; },
   mpw_store_failed__deps: ['$mpr'],
   mpw_store_failed: function () { mpr()['storeFailed'](); },
 

@@ -1,0 +1,116 @@
+// Loading, checking and saving one entry's object, and the damaged-entry path.
+#include "platform/core/Records.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "platform/core/BadCopies.h"
+#include "platform/core/BoundedJson.h"
+#include "platform/core/Log.h"
+
+namespace {
+constexpr const char* kVersion = "Version";
+constexpr int64_t kMaxVersion = 1'000'000'000;
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& p : parts) text += (text.empty() ? "" : "; ") + p;
+    return text;
+}
+}  // namespace
+
+RecordLoad Records::ParseText(const RecordSpec& spec, std::string_view text, RecordState& state,
+                              const ReadMembers& read) {
+    state = RecordState{};
+    state.loaded = true;
+    if (text.size() > spec.maxBytes)
+        return {RecordStatus::Damaged, fmt::format("longer than {0} bytes", spec.maxBytes)};
+    nlohmann::ordered_json object;
+    std::string error;
+    if (!BoundedJson::Parse(text, object, error, spec.maxDepth)) return {RecordStatus::Damaged, error};
+    if (!object.is_object()) return {RecordStatus::Damaged, "not a JSON object"};
+    RecordReader in(object);
+    int64_t version = 0;
+    in.Int64(kVersion, version, 1, kMaxVersion);
+    state.storedVersion = version;
+    read(in);
+    state.unknown = in.Unknown();
+    if (in.Ok()) return {RecordStatus::Read, {}};
+    if (version > spec.version)
+        return {RecordStatus::Held, fmt::format("written by a newer version ({0} {1}) with members this game cannot "
+                                                "read: {2}",
+                                                kVersion, version, Joined(in.Problems()))};
+    return {RecordStatus::Damaged, Joined(in.Problems()), true};
+}
+
+std::string Records::TextOf(const RecordSpec& spec, const RecordState& state, const nlohmann::ordered_json& known) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    if (spec.storesVersion || state.storedVersion > spec.version)
+        out[kVersion] = std::max(state.storedVersion, spec.version);
+    for (const auto& [name, value] : known.items()) out[name] = value;
+    for (const auto& [name, value] : state.unknown.items())
+        if (!out.contains(name)) out[name] = value;
+    return out.dump(spec.indent);
+}
+
+void Records::Hold(KeyValueStore& store, const char* key, std::string_view why) {
+    RecordState& state = store.StateOf(key);
+    state.loaded = true;
+    state.held = true;
+    Log::Warning(fmt::format("{0}: {1}; it is left untouched and not saved", key, why));
+    store.ReportProblem(RecordProblem::Unreadable);
+}
+
+bool Records::KeepDamaged(const RecordSpec& spec, KeyValueStore& store, std::string_view text, std::string_view why) {
+    if (const auto copy = BadCopies::Keep(store, spec.key, text)) {
+        Log::Warning(fmt::format("{0}: the stored entry is damaged ({1}); its text is kept as {2}", spec.key, why,
+                                 *copy));
+        store.ReportProblem(RecordProblem::Damaged);
+        return true;
+    }
+    Hold(store, spec.key, fmt::format("the stored entry is damaged ({0}) and cannot be kept aside", why));
+    return false;
+}
+
+RecordLoad Records::LoadObject(const RecordSpec& spec, KeyValueStore& store, const ReadMembers& read) {
+    RecordState& state = store.StateOf(spec.key);
+    // A load again (the menu reads the day's best whenever it opens) says nothing it has said.
+    const bool wasHeld = state.loaded && state.held;
+    const size_t kept = state.keptHash;
+    state = RecordState{};
+    state.loaded = true;
+    const KeyValueStore::ReadResult stored = store.Read(spec.key);
+    if (stored.status == KeyValueStore::ReadStatus::Absent) return {};
+    if (stored.status == KeyValueStore::ReadStatus::Unreadable) {
+        const RecordLoad load{RecordStatus::Held, "the stored entry cannot be read"};
+        if (wasHeld) state.held = true;
+        else Hold(store, spec.key, load.why);
+        return load;
+    }
+    RecordLoad load = ParseText(spec, stored.value, state, read);
+    const size_t hash = std::hash<std::string_view>{}(stored.value);
+    if (load.status == RecordStatus::Damaged) {
+        if (kept != 0 && kept == hash) {
+            state.keptHash = hash;
+        } else if (wasHeld) {
+            state.held = true;
+            load.status = RecordStatus::Held;
+        } else if (KeepDamaged(spec, store, stored.value, load.why)) {
+            state.keptHash = hash;
+        } else {
+            load.status = RecordStatus::Held;
+        }
+    } else if (load.status == RecordStatus::Held) {
+        if (wasHeld) state.held = true;
+        else Hold(store, spec.key, load.why);
+    }
+    return load;
+}
+
+bool Records::SaveObject(const RecordSpec& spec, KeyValueStore& store, const nlohmann::ordered_json& known) {
+    RecordState& state = store.StateOf(spec.key);
+    if (state.held || store.HeldElsewhere()) return false;
+    if (!store.SetString(spec.key, TextOf(spec, state, known))) return false;
+    if (spec.storesVersion) state.storedVersion = std::max(state.storedVersion, spec.version);
+    return true;
+}
