@@ -59,6 +59,9 @@ function(mp_window_smoke_test)
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
+# Every screen drawn the cheap way against the plain way, pixel for pixel.
+add_test(NAME e2e.draw_compare COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
 # A real-time window offscreen, whose driver claims a vsync it never waits for:
 # the loop keeps its frame rate and the GL driver's queue stays short. A
 # sanitizer build's memory is its own, so only its time is judged.

@@ -83,6 +83,8 @@ bool SdlPlatform::Open(const Options& options) {
     mFonts = std::make_unique<SdlFonts>();
     if (!mFonts->Open()) Log::Error("memory-parade: " + mFonts->Error());
     mRenderer = std::make_unique<SdlRenderer>(mSdlRenderer, mFonts.get());
+    // For comparing screenshots with frames drawn the plain way.
+    mRenderer->plainDraw = Named(SDL_getenv("MP_DRAW_PLAIN"), "1");
     mAudio = std::make_unique<SdlAudio>();
     if (options.audio) mAudio->Open();
 

@@ -11,6 +11,7 @@
 
 #include "platform/backend/sdl/FrameFences.h"
 #include "platform/backend/sdl/SdlFonts.h"
+#include "platform/backend/sdl/SurfaceOpacity.h"
 
 namespace {
 // Text textures not drawn for this many frames are freed.
@@ -31,16 +32,29 @@ SdlRenderer::~SdlRenderer() {
         if (t) SDL_DestroyTexture(t);
 }
 
-TextureId SdlRenderer::Keep(SDL_Texture* texture) {
+TextureId SdlRenderer::Keep(SDL_Texture* texture, bool opaque) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (!mFreeIds.empty()) {
         const TextureId id = mFreeIds.back();
         mFreeIds.pop_back();
         mTextures[id - 1] = texture;
+        mOpaque[id - 1] = opaque;
         return id;
     }
     mTextures.push_back(texture);
+    mOpaque.push_back(opaque);
     return static_cast<TextureId>(mTextures.size());
+}
+
+TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface) {
+    TextureInfo info;
+    if (!surface) return info;
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, surface)) {
+        SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
+        info.id = Keep(t, SurfaceOpacity::Opaque(*surface));
+    }
+    SDL_FreeSurface(surface);
+    return info;
 }
 
 void SdlRenderer::Free(TextureId id) {
@@ -62,11 +76,7 @@ PixelSize SdlRenderer::OutputSize() const {
 
 TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
     if (auto it = mFiles.find(file); it != mFiles.end()) return it->second;
-    TextureInfo info;
-    if (SDL_Texture* t = IMG_LoadTexture(mRenderer, file.c_str())) {
-        SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
-        info.id = Keep(t);
-    }
+    const TextureInfo info = KeepSurface(IMG_Load(file.c_str()));
     mFiles.emplace(file, info);
     return info;
 }
@@ -87,17 +97,7 @@ void SdlRenderer::Preload(const std::vector<std::string>& files) {
     work();
     for (std::thread& t : pool) t.join();
     // Textures are made on this thread, the renderer's, in the files' order.
-    for (size_t i = 0; i < todo.size(); ++i) {
-        TextureInfo info;
-        if (surfaces[i]) {
-            if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, surfaces[i])) {
-                SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
-                info.id = Keep(t);
-            }
-            SDL_FreeSurface(surfaces[i]);
-        }
-        mFiles.emplace(todo[i], info);
-    }
+    for (size_t i = 0; i < todo.size(); ++i) mFiles.emplace(todo[i], KeepSurface(surfaces[i]));
 }
 
 TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {
@@ -109,7 +109,7 @@ TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool 
     TextureInfo info;
     if (SDL_Surface* s = mFonts ? mFonts->Render(utf8, pixelSize, bold) : nullptr) {
         if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, s)) {
-            info = {Keep(t), s->w, s->h};
+            info = {Keep(t, false), s->w, s->h};
         }
         SDL_FreeSurface(s);
     }
@@ -117,18 +117,55 @@ TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool 
     return info;
 }
 
+namespace {
+bool AllOpaque(const DrawBatch& batch) {
+    return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const DrawVertex& v) { return v.color.a == 255; });
+}
+
+// The batch's first quad fills the whole output with one opaque colour: the
+// screen's backdrop, drawn cheaper as a clear.
+bool StartsWithBackdrop(const DrawBatch& batch, PixelSize out) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (batch.texture != 0 || batch.vertices.size() < 4 || batch.indices.size() < 6) return false;
+    if (!std::equal(kQuad, kQuad + 6, batch.indices.begin())) return false;
+    const DrawVertex* v = batch.vertices.data();
+    const Color c = v[0].color;
+    for (int i = 0; i < 4; ++i)
+        if (v[i].color.r != c.r || v[i].color.g != c.g || v[i].color.b != c.b || v[i].color.a != 255) return false;
+    const float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    const bool rect = v[1].position.x == x1 && v[1].position.y == y0 && v[3].position.x == x0 && v[3].position.y == y1;
+    return rect && x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(out.width) && y1 >= static_cast<float>(out.height);
+}
+}  // namespace
+
 void SdlRenderer::Draw(const DrawList& list) {
     std::vector<SDL_Vertex> vertices;
-    for (const DrawBatch& batch : list.Batches()) {
+    const PixelSize out = OutputSize();
+    for (size_t b = 0; b < list.Batches().size(); ++b) {
+        const DrawBatch& batch = list.Batches()[b];
+        SDL_Texture* texture = Texture(batch.texture);
+        if (batch.texture != 0 && !texture) continue;
+        const int* indices = batch.indices.data();
+        int count = static_cast<int>(batch.indices.size());
+        if (!plainDraw && b == 0 && StartsWithBackdrop(batch, out)) {
+            const Color c = batch.vertices[0].color;
+            SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, 255);
+            SDL_RenderClear(mRenderer);
+            indices += 6;
+            count -= 6;
+            if (count == 0) continue;
+        }
+        // Opaque pixels over anything are themselves: blending them only costs.
+        const bool opaque = !plainDraw && AllOpaque(batch) && (batch.texture == 0 || mOpaque[batch.texture - 1]);
+        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture) SDL_SetTextureBlendMode(texture, mode);
+        else SDL_SetRenderDrawBlendMode(mRenderer, mode);
         vertices.clear();
         vertices.reserve(batch.vertices.size());
         for (const DrawVertex& v : batch.vertices)
             vertices.push_back(
                 {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
-        SDL_Texture* texture = Texture(batch.texture);
-        if (batch.texture != 0 && !texture) continue;
-        SDL_RenderGeometry(mRenderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
-                           static_cast<int>(batch.indices.size()));
+        SDL_RenderGeometry(mRenderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices, count);
     }
     DropUnusedText();
     ++mFrame;

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 class SdlFonts;
 class FrameFences;
 
@@ -35,6 +36,11 @@ public:
     SDL_Texture* Texture(TextureId id) const;
     SDL_Renderer* Native() const { return mRenderer; }
 
+    // Every batch blended over the clear, the way frames were drawn before the
+    // backdrop became a clear and opaque pictures stopped blending; the pixels
+    // are the same, which tests compare.
+    bool plainDraw = false;
+
     void Clear(Color color);
     // Writes what has been drawn since Clear; call before Present.
     bool SavePng(const std::string& file);
@@ -46,7 +52,9 @@ public:
     void Finish();
 
 private:
-    TextureId Keep(SDL_Texture* texture);
+    TextureId Keep(SDL_Texture* texture, bool opaque);
+    // A texture of the surface, which it frees; id 0 when there is none.
+    TextureInfo KeepSurface(SDL_Surface* surface);
     void Free(TextureId id);
     void DropUnusedText();
 
@@ -57,6 +65,7 @@ private:
     SDL_Renderer* mRenderer;
     SdlFonts* mFonts;
     std::vector<SDL_Texture*> mTextures;  // by id - 1; null when free
+    std::vector<bool> mOpaque;            // by id - 1: every pixel has full alpha
     std::vector<TextureId> mFreeIds;
     std::map<std::string, TextureInfo> mFiles;
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
