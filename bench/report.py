@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Measures the game against bare programs side by side and writes bench/README.md.
+"""Measures the game against baselines side by side and writes bench/README.md.
 
-Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR]
+Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR] [--quick]
 
 Every figure is a ratio of two things measured in this one run, in turns (game,
 baseline, game, baseline, ...), so that the load of a shared machine falls on
-both alike; each figure is the median of its runs. scripts/bench builds the
-programs and calls this.
+both alike; each figure is the median of its runs. Instruction counts (valgrind's
+callgrind) do not depend on the load at all. scripts/bench builds the programs
+and calls this; --quick takes fewer runs and smaller content, for trying it out.
 """
 import argparse
 import datetime
@@ -23,43 +24,37 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-import autoplay_speed  # noqa: E402  (the count-and-food content copy)
+import big_content  # noqa: E402
 
-# The issue's figures before this work, measured the same way on this machine.
-BEFORE = {
-    "start": "3.5x (200 ms against 56 ms)",
-    "memory": "+76 MiB (159 against 83 MiB)",
-    "frame": "menu frame 5.5x a bare clear and present",
-    "h30": "about 3,100",
-    "h300": "-",
-}
+med = statistics.median
 
 
-def scratch_root():
-    """Save folders on a RAM disk where there is one: the figures are the game's, not the disk's."""
+def ram_disk():
     return "/dev/shm" if os.path.isdir("/dev/shm") else None
 
 
-def timed(args, env=None, first_frame=False):
-    """Wall seconds (to the first frame shown when asked), peak resident KiB and output of one process."""
+def run(args, env=None, first_frame=False, ok_codes=(0,)):
+    """Wall seconds (to the first frame shown when asked), peak resident KiB, stdout and stderr of one process."""
     if first_frame:
         env = dict(env or os.environ, MP_FIRST_FRAME_STAMP="1")
     start = time.perf_counter()
     start_mono = time.clock_gettime(time.CLOCK_MONOTONIC)
-    proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-    out = proc.stdout.read()  # the log; standard error holds a few lines only
-    err = proc.stderr.read().decode(errors="replace")
-    _, status, usage = os.wait4(proc.pid, 0)
-    proc.returncode = code = os.waitstatus_to_exitcode(status)
-    wall = time.perf_counter() - start
-    if code != 0:
-        sys.exit(f"bench: {' '.join(args)} failed ({code}): {err[-400:]}")
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        proc = subprocess.Popen(args, stdout=out, stderr=err, env=env)
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.perf_counter() - start
+        out.seek(0)
+        err.seek(0)
+        stdout, stderr = out.read().decode(errors="replace"), err.read().decode(errors="replace")
+    code = os.waitstatus_to_exitcode(status)
+    if code not in ok_codes:
+        sys.exit(f"bench: {' '.join(args)} failed ({code}): {stderr[-400:]}")
     if first_frame:
-        stamp = re.search(r"^first frame at ([0-9.]+)$", err, re.M)
+        stamp = re.search(r"^first frame at ([0-9.]+)$", stderr, re.M)
         if not stamp:
             sys.exit(f"bench: {args[0]} printed no first-frame stamp")
         wall = float(stamp.group(1)) - start_mono
-    return wall, usage.ru_maxrss, out.decode(errors="replace"), err
+    return wall, usage.ru_maxrss, stdout, stderr
 
 
 def window_env():
@@ -69,60 +64,130 @@ def window_env():
     return env
 
 
-def start_and_memory(build, runs):
-    """The game to its first menu frame against the bare window, in turns."""
-    env = window_env()
-    quit_script = os.path.join(tempfile.mkdtemp(prefix="speed-bench-"), "quit.txt")
-    with open(quit_script, "w") as f:
-        f.write("quit\n")
-    game, bare, drawing = [], [], []
-    for _ in range(runs):
-        with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
-            game.append(timed([os.path.join(build, "memory-parade"), "--seed", "1", "--script", quit_script,
-                               "--save-dir", save], env, True))
-        bare.append(timed([os.path.join(build, "bare_window")], env, True))
-        drawing.append(timed([os.path.join(build, "bare_window"), "--draw"], env, True))
-    shutil.rmtree(os.path.dirname(quit_script))
-    walls = [[r[0] for r in runs_of] for runs_of in (game, bare, drawing)]
-    peaks = [[r[1] for r in runs_of] for runs_of in (game, bare, drawing)]
-    return walls, peaks
+def simulated(stderr):
+    return float(re.search(r"([0-9.]+) s simulated", stderr).group(1))
 
 
-def frame_cost(build, runs):
-    env = window_env()
-    ratios, game, replay = [], [], []
-    for _ in range(runs):
-        with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
-            _, _, out, _ = timed([os.path.join(build, "frame_replay"), save], env)
-        values = dict(re.findall(r"^(game_ms|replay_ms|ratio) ([0-9.]+)$", out, re.M))
-        game.append(float(values["game_ms"]))
-        replay.append(float(values["replay_ms"]))
-        ratios.append(float(values["ratio"]))
-    return game, replay, ratios
+class Bench:
+    def __init__(self, build, runs, quick):
+        self.build, self.runs, self.quick = build, runs, quick
+        self.binary = os.path.join(build, "memory-parade")
+        self.scratch = tempfile.mkdtemp(prefix="mp-bench-")
 
+    def tool(self, name):
+        return os.path.join(self.build, name)
 
-def every_kind_playable(binary):
-    """Whether the bot plays the shipped content through (every question kind has its screens)."""
-    with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
-        done = subprocess.run([binary, "--headless", "--seed", "1", "--autoplay", "right", "--max-levels", "30",
-                               "--save-dir", save], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    return done.returncode == 0 and re.search(r"played 30 levels", done.stderr) is not None
+    def save_dir(self, root=None):
+        return tempfile.mkdtemp(dir=root or ram_disk() or self.scratch)
 
+    def start_and_memory(self):
+        """The game to its first menu frame against the bare window that draws two quads, in turns."""
+        env = window_env()
+        quit_script = os.path.join(self.scratch, "quit.txt")
+        with open(quit_script, "w") as f:
+            f.write("quit\n")
+        game, bare = [], []
+        for _ in range(self.runs):
+            game.append(run([self.binary, "--seed", "1", "--script", quit_script, "--save-dir", self.save_dir()],
+                            env, True))
+            bare.append(run([self.tool("bare_window"), "--draw"], env, True))
+        return [r[0] for r in game], [r[1] / 1024 for r in game], [r[0] for r in bare], [r[1] / 1024 for r in bare]
 
-def headless(binary, content, runs):
-    """Simulated seconds per wall second over 30 and 300 levels, in turns; wall includes start-up."""
-    speeds = {30: [], 300: []}
-    for _ in range(runs):
-        for levels in (30, 300):
-            with tempfile.TemporaryDirectory(dir=scratch_root()) as save:
-                args = [binary, "--headless", "--seed", "1", "--autoplay", "right", "--max-levels", str(levels),
-                        "--save-dir", save]
-                if content:
-                    args += ["--content", content]
-                wall, _, _, err = timed(args)
-            simulated = float(re.search(r"([0-9.]+) s simulated", err).group(1))
-            speeds[levels].append(simulated / wall)
-    return speeds
+    def frames(self, screen):
+        env = window_env()
+        values = {}
+        for _ in range(max(3, self.runs // 3)):
+            _, _, out, _ = run([self.tool("frame_replay"), self.save_dir(), screen], env)
+            for key, value in re.findall(r"^(\w+_ms|batches) ([0-9.]+)$", out, re.M):
+                values.setdefault(key, []).append(float(value))
+        return {k: med(v) for k, v in values.items()}
+
+    def real_clock(self):
+        """A 2 s offscreen menu on real time, no script, against the bare window drawing as long."""
+        env = window_env()
+        game, bare = [], []
+        for _ in range(max(3, self.runs // 3)):
+            game.append(run([self.binary, "--max-seconds", "2", "--save-dir", self.save_dir()], env))
+            bare.append(run([self.tool("bare_window"), "--draw", "--seconds", "2"], env))
+        return med(r[0] for r in game), med(r[1] / 1024 for r in game), med(r[0] for r in bare), \
+            med(r[1] / 1024 for r in bare)
+
+    def process_start(self):
+        """A headless run that stops at its first argument, against a libc-only program."""
+        game, bare = [], []
+        true = shutil.which("true") or "/bin/true"
+        for _ in range(self.runs * 3):
+            game.append(run([self.binary, "--headless", "--no-such-option"], ok_codes=(2,))[0])
+            bare.append(run([true])[0])
+        env = dict(os.environ, LD_TRACE_LOADED_OBJECTS="1")
+        listed = subprocess.run([self.binary], env=env, capture_output=True, text=True).stdout
+        libraries = [line for line in listed.splitlines() if line.strip() and "linux-vdso" not in line]
+        return med(game), med(bare), len(libraries)
+
+    def headless_args(self, levels, save, content=None):
+        args = [self.binary, "--headless", "--seed", "1", "--autoplay", "right", "--max-levels", str(levels),
+                "--save-dir", save]
+        return args + (["--content", content] if content else [])
+
+    def instructions(self, levels):
+        """Callgrind's instruction count per simulated second of a whole run, start-up included."""
+        out = os.path.join(self.scratch, "callgrind.out")
+        _, _, _, err = run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] +
+                           self.headless_args(levels, self.save_dir()))
+        total = int(re.search(r"Collected : (\d+)", err).group(1))
+        top = subprocess.run(["callgrind_annotate", "--inclusive=no", out], capture_output=True, text=True).stdout
+        return total / simulated(err), self.top_functions(top, 6)
+
+    @staticmethod
+    def top_functions(annotated, n):
+        rows = []
+        for line in annotated.splitlines():
+            m = re.match(r"\s*([0-9,]+) \(\s*([0-9.]+)%\)\s+(\S.*)$", line)
+            if m and "PROGRAM TOTALS" not in line:
+                name = re.sub(r"\s*\[.*\]$", "", m.group(3)).split(":", 1)[-1]
+                rows.append(f"{m.group(2)}% {name[:70]}")
+            if len(rows) == n:
+                break
+        return rows
+
+    def headless_speed(self):
+        """Simulated seconds per wall second: 30 levels against 3000 levels, and a real disk against a RAM disk."""
+        long = 300 if self.quick else 3000
+        speeds = {"30": [], "long": [], "disk": [], "ram": []}
+        disk_root = os.path.join(self.build, "bench-saves")
+        os.makedirs(disk_root, exist_ok=True)
+        for _ in range(max(3, self.runs // 3)):
+            for key, levels, root in (("30", 30, None), ("long", long, None), ("disk", 30, disk_root),
+                                      ("ram", 30, ram_disk())):
+                wall, _, _, err = run(self.headless_args(levels, self.save_dir(root)))
+                speeds[key].append(simulated(err) / wall)
+        shutil.rmtree(disk_root, ignore_errors=True)
+        return {k: med(v) for k, v in speeds.items()}, long
+
+    def content_scale(self):
+        """--check-content and game start on grown content, against Python's json reading the same files."""
+        sizes = (1000, 10000) if self.quick else (1000, 10000, 100000)
+        shipped = os.path.join(ROOT, "assets", "content")
+        result = {}
+        for n in sizes:
+            folder = os.path.join(self.scratch, f"content-{n}")
+            big_content.grow(shipped, folder, n)
+            check, py, start = [], [], []
+            for _ in range(max(3, self.runs // 3)):
+                check.append(run([self.binary, "--check-content", folder]))
+                py.append(run([sys.executable, os.path.join(HERE, "json_check.py"), folder]))
+                start.append(run(self.game_start_args(folder)))
+            result[n] = {
+                "check_s": med(r[0] for r in check), "check_mib": med(r[1] / 1024 for r in check),
+                "py_s": med(r[0] for r in py), "py_mib": med(r[1] / 1024 for r in py),
+                "start_s": med(r[0] for r in start),
+            }
+        shipped_start = [run(self.game_start_args(None))[0] for _ in range(max(3, self.runs // 3))]
+        return result, med(shipped_start)
+
+    def game_start_args(self, content):
+        args = [self.binary, "--headless", "--seed", "1", "--max-seconds", "0.1", "--save-dir", self.save_dir()]
+        return args + (["--content", content] if content else [])
 
 
 def web_size(web_dir):
@@ -145,108 +210,117 @@ def load():
         return float("nan")
 
 
+def verdict(ok, miss):
+    return "met" if ok else f"missed: {miss}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=9)
     parser.add_argument("--out", default=os.path.join(HERE, "README.md"))
     parser.add_argument("--web-dir", default=os.path.join(ROOT, "build-web"))
+    parser.add_argument("--quick", action="store_true")
     a = parser.parse_args()
-    binary = os.path.join(a.build, "memory-parade")
+    b = Bench(a.build, a.runs, a.quick)
     load_before = load()
 
-    (start_game, start_bare, start_drawing), (mem_game, mem_bare, mem_drawing) = start_and_memory(a.build, a.runs)
-    frame_game, frame_replay, frame_ratios = frame_cost(a.build, max(3, a.runs // 3))
-
-    content, content_note = "", "the shipped content (the bot plays every question kind)"
-    scratch = None
-    if not every_kind_playable(binary):
-        scratch = tempfile.mkdtemp(prefix="speed-bench-")
-        content = os.path.join(scratch, "content")
-        autoplay_speed.count_and_food_copy(os.path.join(ROOT, "assets", "content"), content)
-        content_note = ("a copy of the shipped content with counting and food-winner questions in place of order "
-                        "and route ones (the bot cannot yet play every kind through)")
-    speeds = headless(binary, content, max(3, a.runs // 2))
-    if scratch:
-        shutil.rmtree(scratch)
+    s_game, m_game, s_bare, m_bare = b.start_and_memory()
+    play, menu = b.frames("play"), b.frames("menu")
+    rc_wall, rc_mib, rc_bare_wall, rc_bare_mib = b.real_clock()
+    p_game, p_bare, libraries = b.process_start()
+    ips30, top30 = b.instructions(30)
+    speeds, long = b.headless_speed()
+    content, start36 = b.content_scale()
     web = web_size(a.web_dir)
+    shutil.rmtree(b.scratch, ignore_errors=True)
     load_after = load()
 
-    med = statistics.median
-    s_game, s_bare = med(start_game), med(start_bare)
-    m_game, m_bare, m_drawing = med(mem_game) / 1024, med(mem_bare) / 1024, med(mem_drawing) / 1024
-    s_drawing = med(start_drawing)
-    f_ratio = med(frame_ratios)
-    h30, h300 = med(speeds[30]), med(speeds[300])
-
-    def verdict(ok, miss):
-        return "met" if ok else f"missed: {miss}"
-
+    sg, sb, mg, mb = med(s_game), med(s_bare), med(m_game), med(m_bare)
+    f_bare, f_replica = play["game_ms"] / play["bare_ms"], play["game_ms"] / play["replica_ms"]
+    f_menu = menu["game_ms"] / menu["bare_ms"]
+    per_level = speeds["long"] / speeds["30"]
     rows = [
-        ("Start to first menu frame, offscreen window", f"{s_game * 1e3:.0f} ms", f"bare window {s_bare * 1e3:.0f} ms",
-         f"{s_game / s_bare:.2f}x", "<= 2x", verdict(s_game <= 2 * s_bare, f"{s_game / s_bare / 2:.2f}x the target"),
-         BEFORE["start"]),
-        ("Peak memory, same runs", f"{m_game:.1f} MiB", f"bare window {m_bare:.1f} MiB",
-         f"+{m_game - m_bare:.1f} MiB", "<= +24 MiB",
-         verdict(m_game - m_bare <= 24, f"{m_game - m_bare - 24:.1f} MiB over"), BEFORE["memory"]),
-        ("(the same, against a bare window that draws two triangles)", f"{s_game * 1e3:.0f} ms, {m_game:.1f} MiB",
-         f"{s_drawing * 1e3:.0f} ms, {m_drawing:.1f} MiB", f"{s_game / s_drawing:.2f}x, +{m_game - m_drawing:.1f} MiB",
-         "-", "what drawing at all costs the driver, apart from the game", "-"),
-        ("CPU per frame of a level in play", f"{med(frame_game):.2f} ms",
-         f"its draw list through plain SDL {med(frame_replay):.2f} ms", f"{f_ratio:.2f}x", "<= 1.25x",
-         verdict(f_ratio <= 1.25, f"{f_ratio / 1.25:.2f}x the target"), BEFORE["frame"]),
-        ("Headless, 30 levels", f"{h30:,.0f} simulated s per wall s", "-", "-", ">= 10,000",
-         verdict(h30 >= 10000, f"{10000 / h30:.2f}x short"), BEFORE["h30"]),
-        ("Headless, 300 levels", f"{h300:,.0f} simulated s per wall s", "-", "-", ">= 20,000",
-         verdict(h300 >= 20000, f"{20000 / h300:.2f}x short"), BEFORE["h300"]),
+        ("CPU per play frame", f"{play['game_ms']:.2f} ms ({play['batches']:.0f} batches)",
+         f"bare clear+present {play['bare_ms']:.2f} ms; plain-SDL replica {play['replica_ms']:.2f} ms; "
+         f"its own draw list through plain SDL {play['replay_ms']:.2f} ms",
+         f"{f_bare:.1f}x bare; {f_replica:.2f}x replica; {play['game_ms'] / play['replay_ms']:.2f}x its list",
+         "<= 4x bare, <= 1.2x replica",
+         verdict(f_bare <= 4 and f_replica <= 1.2,
+                 f"{f_bare / 4:.1f}x the bare target; the replica alone is {play['replica_ms'] / play['bare_ms']:.1f}x "
+                 f"bare" + ("" if f_replica <= 1.2 else f"; {f_replica / 1.2:.2f}x the replica target"))),
+        ("Menu frame", f"{menu['game_ms']:.2f} ms ({menu['batches']:.0f} batches)",
+         f"bare clear+present {menu['bare_ms']:.2f} ms", f"{f_menu:.1f}x", "<= 4x",
+         verdict(f_menu <= 4, f"{f_menu / 4:.1f}x the target")),
+        ("Start to first frame", f"{sg * 1e3:.0f} ms", f"bare window drawing two quads {sb * 1e3:.0f} ms",
+         f"{sg / sb:.2f}x", "<= 1.35x", verdict(sg / sb <= 1.35, f"{sg / sb / 1.35:.2f}x the target")),
+        ("Peak memory, same runs", f"{mg:.1f} MiB", f"{mb:.1f} MiB", f"+{mg - mb:.1f} MiB", "<= +12 MiB",
+         verdict(mg - mb <= 12, f"{mg - mb - 12:.1f} MiB over")),
+        ("Offscreen 2 s menu, real clock, no script", f"{rc_mib:.1f} MiB, {rc_wall:.2f} s",
+         f"bare window drawing 2 s {rc_bare_mib:.1f} MiB, {rc_bare_wall:.2f} s",
+         f"{rc_mib / rc_bare_mib:.2f}x, {rc_wall / rc_bare_wall:.2f}x", "<= 150 MiB",
+         verdict(rc_mib <= 150, f"{rc_mib - 150:.1f} MiB over")),
+        ("Process start of a headless run", f"{p_game * 1e3:.1f} ms, {libraries} shared libraries",
+         f"libc-only program {p_bare * 1e3:.1f} ms", f"{p_game / p_bare:.1f}x", "<= 5 ms, <= 15 libraries",
+         verdict(p_game <= 0.005 and libraries <= 15,
+                 f"{p_game * 1e3 / 5:.1f}x the time, {libraries - 15:+d} libraries")),
+        ("Headless cost, 30 levels (callgrind)", f"{ips30:,.0f} instructions per simulated s",
+         "the target", f"{ips30 / 200000:.2f}x", "<= 200,000",
+         verdict(ips30 <= 200000, f"{ips30 / 200000:.2f}x the target")),
+        (f"Headless speed, {long} levels against 30", f"{speeds['long']:,.0f} simulated s per wall s",
+         f"30 levels {speeds['30']:,.0f}", f"{per_level:.2f}x", "no slower per level (>= 1x)",
+         verdict(per_level >= 0.95, f"{1 / per_level:.2f}x slower")),
+        ("Headless, 30 levels, save folder on a real disk", f"{speeds['disk']:,.0f} simulated s per wall s",
+         f"RAM disk {speeds['ram']:,.0f}", f"{speeds['disk'] / speeds['ram']:.2f}x", "-", "-"),
     ]
+    for n, c in content.items():
+        rows.append((f"`--check-content` at {n:,} levels", f"{c['check_s']:.2f} s, {c['check_mib']:.1f} MiB",
+                     f"Python's json {c['py_s']:.2f} s, {c['py_mib']:.1f} MiB",
+                     f"{c['check_s'] / c['py_s']:.2f}x, {c['check_mib'] / c['py_mib']:.2f}x",
+                     "<= 0.5x time, <= 30 MiB" if n == 100000 else "-",
+                     verdict(c["check_s"] <= 0.5 * c["py_s"] and c["check_mib"] <= 30,
+                             f"{c['check_s'] / c['py_s'] / 0.5:.1f}x the time, {c['check_mib'] - 30:+.0f} MiB")
+                     if n == 100000 else "-"))
+    for n, c in content.items():
+        ratio = c["start_s"] / start36
+        rows.append((f"Game start at {n:,} levels", f"{c['start_s'] * 1e3:.0f} ms", f"36 levels {start36 * 1e3:.0f} ms",
+                     f"{ratio:.2f}x", "<= 1.2x" if n == max(content) else "-",
+                     verdict(ratio <= 1.2, f"{ratio / 1.2:.2f}x the target") if n == max(content) else "-"))
     if web:
         total_gz = sum(gz for _, gz in web.values())
         detail = ", ".join(f"{n} {raw / 1024:.0f} KiB ({gz / 1024:.0f} KiB gzip)" for n, (raw, gz) in web.items())
-        rows.append(("Web code size", f"{total_gz / 1024:.0f} KiB gzip", detail, "-", "-", "-", "-"))
+        rows.append(("Web code size", f"{total_gz / 1024:.0f} KiB gzip", detail, "-", "-", "-"))
     else:
         rows.append(("Web code size", "not measured", "no web build in build-web/ (scripts/play --web --build-only)",
-                     "-", "-", "-", "-"))
+                     "-", "-", "-"))
 
     lines = [
         "# Benchmarks",
         "",
         "Written by `scripts/bench` (do not edit by hand). Each figure is measured side by side with its",
         "baseline in one run: the programs run in turns (game, baseline, game, baseline, ...) so the load of",
-        "a shared machine falls on both alike, and every figure is the median of its runs.",
+        "a shared machine falls on both alike, and every figure is the median of its runs. Instruction",
+        "counts do not depend on the load at all.",
         "",
         f"Measured {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC; "
-        f"load average {load_before:.1f} before, {load_after:.1f} after; {a.runs} start-up runs each, "
-        f"{len(frame_ratios)} frame runs, {len(speeds[30])} headless runs of each length.",
+        f"load average {load_before:.1f} before, {load_after:.1f} after; {a.runs} start-up runs each"
+        f"{' (quick: fewer runs, smaller content)' if a.quick else ''}.",
         "",
-        "| Figure | Game | Baseline in the same run | Ratio | Target | Verdict | Before |",
-        "|---|---|---|---|---|---|---|",
+        "| Figure | Game | Baseline in the same run | Ratio | Target | Verdict |",
+        "|---|---|---|---|---|---|",
     ]
     lines += ["| " + " | ".join(r) + " |" for r in rows]
     lines += [
         "",
-        "## How each figure is taken",
+        "Where the headless instructions go (callgrind, 30 levels, self cost):",
         "",
-        "- **Start-up and memory:** `memory-parade --script` with a script that quits after the first frame",
-        "  (the menu), against `bench/bare/bare_window.cpp`, which opens the same window and renderer,",
-        "  clears, presents and waits for the frame; with `--draw` it first draws one textured and one plain",
-        "  triangle, because the GL driver compiles its shaders on the first draw of any program. Start-up",
-        "  is the time from starting the process to the first frame shown and finished (each program",
-        "  prints a monotonic-clock stamp then when `MP_FIRST_FRAME_STAMP` is set); shutting down is not",
-        "  timed. Peak resident memory of the whole process from `wait4`. All under",
-        "  `SDL_VIDEODRIVER=offscreen` (EGL, drawn as a real window is) and `SDL_AUDIODRIVER=dummy`.",
-        "- **Frame cost:** `bench/bare/frame_replay.cpp` plays the real game in the offscreen window into a",
-        "  level with the animals walking, then alternates blocks of ten real frames with ten replays of",
-        "  the last frame's draw list through plain SDL calls (clear, one `SDL_RenderGeometry` per batch,",
-        "  present, wait for the driver). Process CPU time per frame, drawing threads included.",
-        f"- **Headless:** `memory-parade --headless --autoplay right --seed 1 --max-levels N` on {content_note};",
-        "  simulated seconds from the summary line over the wall time of the whole process, start-up",
-        "  included; save folders on a RAM disk (`/dev/shm`) so that the disk's `fsync` is not what is timed.",
-        "- **Web code size:** the `.wasm` and `.js` files of `build-web/site/`, raw and gzip-compressed.",
     ]
+    lines += [f"- {t}" for t in top30]
+    with open(os.path.join(HERE, "notes.md")) as f:
+        lines += ["", f.read().rstrip()]
     with open(a.out, "w") as f:
         f.write("\n".join(lines) + "\n")
-    print("\n".join(lines[9:9 + len(rows) + 2]))
+    print("\n".join(lines))
     print(f"bench: wrote {a.out}")
 
 

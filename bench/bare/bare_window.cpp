@@ -1,16 +1,49 @@
 // The baseline of the start-up and memory figures: a bare SDL program that opens
 // the game's window and renderer the way the game does, clears, presents one
 // frame, waits for it to be drawn and exits. Nothing of the game is linked.
-// With --draw it also draws one textured and one plain triangle first, which is
-// what any drawing costs the GL driver (it compiles its shaders on first use).
+// With --draw it also draws two textured quads first (one opaque, one blended),
+// which is what any drawing costs the GL driver (it compiles its shaders on
+// first use). With --seconds S it keeps drawing so for S seconds of real time at
+// 60 frames a second, each frame finished before the next: the baseline of the
+// real-clock window run.
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
+
+namespace {
+void DrawFrame(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
+    SDL_RenderClear(renderer);
+    if (texture) {
+        const SDL_Rect opaque{0, 0, 540, 960}, blended{100, 100, 128, 128};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, nullptr, &opaque);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer, texture, nullptr, &blended);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void Finish(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (info.name && std::strncmp(info.name, "opengl", 6) == 0) {
+        if (auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
+    }
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-    const bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
+    bool draw = false;
+    double seconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--draw") == 0) draw = true;
+        else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::atof(argv[++i]);
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
@@ -27,33 +60,30 @@ int main(int argc, char** argv) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
-    SDL_SetRenderDrawColor(renderer, 40, 44, 52, 255);
-    SDL_RenderClear(renderer);
+    SDL_Texture* texture = nullptr;
     if (draw) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(surface, nullptr, 0x80ff00ffu);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        const SDL_Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                 {{100, 0}, {255, 255, 255, 255}, {1, 0}},
-                                 {{0, 100}, {255, 255, 255, 255}, {0, 1}}};
-        SDL_RenderGeometry(renderer, texture, v, 3, nullptr, 0);
-        SDL_RenderGeometry(renderer, nullptr, v, 3, nullptr, 0);
-        SDL_DestroyTexture(texture);
     }
-    SDL_RenderPresent(renderer);
+    DrawFrame(renderer, texture);
     // Waits for the frame the way the game's fixed-step runs do.
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    if (info.name && std::strncmp(info.name, "opengl", 6) == 0) {
-        if (auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) finish();
-    }
+    Finish(renderer);
     if (SDL_getenv("MP_FIRST_FRAME_STAMP")) {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
     }
+    const auto start = std::chrono::steady_clock::now();
+    const auto period = std::chrono::microseconds(1'000'000 / 60);
+    for (auto due = start + period; due - start < std::chrono::duration<double>(seconds); due += period) {
+        while (SDL_PollEvent(&e)) {
+        }
+        DrawFrame(renderer, texture);
+        Finish(renderer);
+        std::this_thread::sleep_until(due);
+    }
+    if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
