@@ -26,6 +26,9 @@ mp_tests(test_ui ui mp_ui mp_headless)
 add_test(NAME text.word_breaks_current
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/assets/tools/segment_texts.py --check --root ${CMAKE_SOURCE_DIR})
 set_tests_properties(text.word_breaks_current PROPERTIES TIMEOUT 120)
+# The script itself, over a small source tree of its own.
+add_test(NAME text.segment_texts_script COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/ui/segment_texts_test.py)
+set_tests_properties(text.segment_texts_script PROPERTIES TIMEOUT 120)
 
 
 # Reads a PNG and fails when it is missing, empty or of (nearly) one colour.

@@ -32,7 +32,7 @@ LITERAL = re.compile(r'(?<![A-Za-z0-9_"])"((?:[^"\\\n]|\\.)*)"')
 ADJACENT = re.compile(r'"((?:[^"\\\n]|\\.)*)"(\s*"(?:[^"\\\n]|\\.)*")+')
 # The list of texts given to a template after it: FormatText(text, {"几"}),
 # FormatText(text, {"哪种动物", food}); a literal at place i fills {i}.
-FILLS = re.compile(r'[\w\])]\s*,\s*\{([^{};]*)\}')
+FILLS = re.compile(r'[\w\])"]\s*,\s*\{([^{};]*)\}')
 PLACEHOLDER = re.compile(r"\{\d*(?::[^{}]*)?\}")
 TAG = re.compile(r"</?color(?:=#[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?)?>")
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
@@ -155,11 +155,11 @@ def render(words):
     return "\n".join(lines) + "\n"
 
 
-def main():
+def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=".", help="the repository root (default: the working folder)")
     parser.add_argument("--check", action="store_true", help="compare with the shipped file instead of writing it")
-    args = parser.parse_args()
+    args = parser.parse_args(argv)
     root = pathlib.Path(args.root)
     texts = known_texts(root)
     text = render(segment(texts))
