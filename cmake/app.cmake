@@ -1,21 +1,33 @@
 # The memory-parade program: main over a library of the rest of src/app (so that
 # tests and fuzz targets reach the command line and the script parser), linked
-# with every layer built so far.
-# Only this library names the concrete backends.
+# with every layer built so far but the desktop backend: headless runs, content
+# checks and statistics load no SDL library. The modes that draw are handed to
+# memory-parade-desktop, the same program with src/app/desktop and SDL linked,
+# built and installed beside it.
+# Only these libraries name the concrete backends.
 mp_library(mp_app app)
 get_property(app_sources TARGET mp_app PROPERTY SOURCES)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 set_property(TARGET mp_app PROPERTY SOURCES ${app_sources})
 target_link_libraries(mp_app PUBLIC mp_app_deps)
+mp_library(mp_app_desktop app/desktop)
+get_property(desktop_sources TARGET mp_app_desktop PROPERTY SOURCES)
+list(REMOVE_ITEM desktop_sources ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopMain.cpp)
+set_property(TARGET mp_app_desktop PROPERTY SOURCES ${desktop_sources})
+target_link_libraries(mp_app_desktop PUBLIC mp_app mp_sdl)
+add_executable(memory-parade-desktop ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopMain.cpp)
+target_link_libraries(memory-parade-desktop PRIVATE mp_app_desktop)
+mp_warnings(memory-parade-desktop)
 add_executable(memory-parade ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(memory-parade PRIVATE mp_app)
 mp_warnings(memory-parade)
+add_dependencies(memory-parade memory-parade-desktop)
 mp_tests(test_app app mp_app)
 # The program finds "assets" beside itself: in the build folder, a link to the
 # source tree's; installed, <prefix>/share/memory-parade/assets beside <prefix>/bin.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 # The tools that made the art stay behind.
-install(TARGETS memory-parade RUNTIME DESTINATION bin)
+install(TARGETS memory-parade memory-parade-desktop RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/memory-parade/assets PATTERN tools EXCLUDE)
 # Installed to a fresh prefix, the game runs from another working folder.
 add_test(NAME e2e.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/install_test.sh ${CMAKE_BINARY_DIR}
@@ -59,6 +71,9 @@ function(mp_window_smoke_test)
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
+# Headless runs, content checks and statistics load nothing of the desktop.
+add_test(NAME e2e.no_desktop_libs COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_desktop_libs.sh $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.no_desktop_libs PROPERTIES TIMEOUT 120)
 # Every screen drawn the cheap way against the plain way, pixel for pixel.
 add_test(NAME e2e.draw_compare COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
@@ -73,4 +88,4 @@ endif()
 add_test(NAME e2e.window_pacing COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/window_pacing.py
                                         $<TARGET_FILE:memory-parade> ${pacing_args})
 set_tests_properties(e2e.window_pacing PROPERTIES TIMEOUT 60)
-target_link_libraries(mp_bench_deps INTERFACE mp_app)
+target_link_libraries(mp_bench_deps INTERFACE mp_app_desktop)

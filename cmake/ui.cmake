@@ -16,7 +16,8 @@ target_link_libraries(mp_headless PUBLIC mp_ui)
 mp_library(mp_sdl platform/backend/sdl)
 target_link_libraries(mp_sdl PUBLIC mp_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
 
-target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless mp_sdl)
+# The desktop backend is linked by the desktop program only (cmake/app.cmake).
+target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)

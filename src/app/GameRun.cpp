@@ -8,7 +8,6 @@
 
 #include "app/GameSession.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
-#include "platform/backend/sdl/SdlPlatform.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
@@ -19,30 +18,25 @@ namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int signal) { gStopSignal = signal; }
 
-// A headless run that must take screenshots draws through SDL's offscreen
-// driver with fixed steps; without one it runs on the headless platform.
+PixelPlatformOpener gPixelOpener = nullptr;
+
+// A headless run that must take screenshots draws through the desktop backend
+// (SDL's offscreen driver) with fixed steps; without one it runs on the
+// headless platform.
 std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, std::string& error) {
     const bool needsPixels = windowed || !cmd.screenshotFile.empty();
     const bool fixed = !windowed || !cmd.scriptFile.empty() || !cmd.screenshotFile.empty();
     Clock::Main().Reset(fixed);
     if (!needsPixels) return std::make_unique<HeadlessPlatform>(PixelSize{1080, 1920}, cmd.fps, false);
-    if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    auto sdl = std::make_unique<SdlPlatform>();
-    SdlPlatform::Options options;
-    options.fps = cmd.fps;
-    options.width = cmd.windowWidth;
-    options.height = cmd.windowHeight;
-    options.fixedStep = fixed;
-    options.vsync = !fixed;
-    options.audio = windowed;
-    if (!sdl->Open(options)) {
-        error = sdl->Error();
+    if (!gPixelOpener) {
+        error = "this program draws nothing; windows and screenshots are drawn by memory-parade-desktop";
         return nullptr;
     }
-    if (!sdl->FontError().empty()) std::fprintf(stderr, "memory-parade: %s\n", sdl->FontError().c_str());
-    return sdl;
+    return gPixelOpener(cmd, windowed, fixed, error);
 }
 }  // namespace
+
+void SetPixelPlatformOpener(PixelPlatformOpener opener) { gPixelOpener = opener; }
 
 int RunGame(const CommandLine& cmd, bool windowed) {
     std::string error;

@@ -4,6 +4,17 @@
 // screenshot is asked for, which run on exact fixed steps so they repeat.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "app/CommandLine.h"
+#include "platform/backend/Platform.h"
+
+// Opens the platform of a run that draws: a window, or a headless run's
+// screenshots (`fixed` steps on the simulated clock). Null with `error` set when
+// it cannot. The desktop program sets one; without it such runs fail.
+using PixelPlatformOpener = std::unique_ptr<Platform> (*)(const CommandLine& cmd, bool windowed, bool fixed,
+                                                          std::string& error);
+void SetPixelPlatformOpener(PixelPlatformOpener opener);
 
 int RunGame(const CommandLine& cmd, bool windowed);

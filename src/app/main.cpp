@@ -1,43 +1,6 @@
-// memory-parade: parses the command line and runs the chosen mode.
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
+// memory-parade: headless runs, content checks and statistics run here, on no
+// library of the desktop; a mode that draws is handed to memory-parade-desktop.
+#include "app/AppMain.h"
+#include "app/DesktopHandoff.h"
 
-#include "app/AssetLocator.h"
-#include "app/CommandLine.h"
-#include "app/Modes.h"
-#include "platform/core/AssetPaths.h"
-#include "platform/core/PrintableText.h"
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    CommandLine cmd;
-    std::string error;
-    if (!cmd.Parse(args, error)) {
-        std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
-        return 2;
-    }
-    if (cmd.mode == CommandLine::Mode::Help) {
-        std::fputs(CommandLine::Usage().c_str(), stdout);
-        return 0;
-    }
-    // Checking a named content folder needs no assets; everything else does.
-    const AssetLocator::Result assets =
-        AssetLocator::Find(cmd.assetsDir, std::getenv("MP_ASSETS"), AssetLocator::ProgramPath(argv[0]));
-    const bool needed = !(cmd.mode == CommandLine::Mode::CheckContent && !cmd.contentDir.empty());
-    if (assets.folder.empty() && (needed || assets.badValue)) {
-        std::fprintf(stderr, "memory-parade: %s\n", assets.error.c_str());
-        return assets.badValue ? 2 : 1;
-    }
-    AssetPaths::SetRoot(assets.folder);
-    switch (cmd.mode) {
-        case CommandLine::Mode::CheckContent: return RunCheckContent(cmd);
-        case CommandLine::Mode::UiGallery: return RunUiGallery(cmd);
-        case CommandLine::Mode::Headless: return RunHeadless(cmd);
-        case CommandLine::Mode::Window: return RunWindow(cmd);
-        case CommandLine::Mode::Stats: return RunStats(cmd);
-        case CommandLine::Mode::Help: return 0;
-    }
-    return 2;
-}
+int main(int argc, char** argv) { return AppMain(argc, argv, DesktopHandoff::Run); }

@@ -27,6 +27,12 @@ mv "$WORK/prefix" "$WORK/moved"
   --save-dir "$WORK/save2" >/dev/null 2>"$WORK/moved.err")
 expect_exit $? 0
 
+echo "== the installed program hands a drawing mode to the desktop program beside it"
+(cd / && env -u MP_ASSETS SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  "$WORK/moved/bin/memory-parade" --ui-gallery --screenshot "$WORK/gallery.png" >/dev/null 2>"$WORK/gallery.err")
+expect_exit $? 0
+[ -s "$WORK/gallery.png" ] && pass "gallery drawn" || fail "no gallery picture: $(cat "$WORK/gallery.err")"
+
 echo "== no assets folder near the program"
 mkdir -p "$WORK/lonely"
 cp "$@" "$WORK/lonely/memory-parade"
