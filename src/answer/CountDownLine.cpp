@@ -37,7 +37,17 @@ void CountDownLine::PlayAnima(float duration) {
 
 void CountDownLine::FireMove(float duration) {
     if (!_Fire || !_FireTarget) return;
-    mFireTween = Tween::Move(_Fire, _FireTarget->Position(), duration).SetEase(Ease::Linear);
+    // From where the marker stands to where its target is drawn now, each frame:
+    // a new screen shape (a rotation) moves the target and the marker follows.
+    Node* fire = _Fire;
+    Node* target = _FireTarget;
+    const Vec3 from = fire->Position();
+    const Vec3 fromLocal = fire->Parent() ? fire->Parent()->WorldToLocal(from) : from;
+    mFireTween = Tween::Value(fire, 0.0f, 1.0f, duration, [fire, target, fromLocal](float t) {
+                     const Vec3 to = fire->Parent() ? fire->Parent()->WorldToLocal(target->Position())
+                                                    : target->Position();
+                     fire->localPosition = fromLocal + (to - fromLocal) * t;
+                 }).SetEase(Ease::Linear);
 }
 
 void CountDownLine::StopAnima() {
