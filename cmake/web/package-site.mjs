@@ -1,9 +1,13 @@
 // Packages the web build into BUILD/site: the page, the program and the page
-// scripts under names that carry a hash of their contents, the assets, the
-// manifest, the icons and the offline worker listing every file of this build
-// under one version. Writes BUILD/sizes.txt (plain and gzip-compressed sizes).
+// scripts under names that carry a hash of their contents, the assets in two
+// packs (what the menu needs first, the rest streaming in behind it), each in
+// a WebP and a PNG variant of its pictures, the manifest, the icons and the
+// offline worker listing the files of this build under one version. Every
+// file that compresses is also written as .br and .gz beside it, for a server
+// that sends them as they are. Writes BUILD/sizes.txt.
 // Usage: node package-site.mjs --build BUILD --root SOURCE_ROOT
 import {createHash} from 'node:crypto';
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -21,6 +25,14 @@ const build = path.resolve(arg('--build'));
 const root = path.resolve(arg('--root'));
 const site = path.join(build, 'site');
 const page = path.join(root, 'src/app/web/page');
+const runtimeDir = path.join(root, 'src/platform/backend/web/runtime');
+const here = path.dirname(new URL(import.meta.url).pathname);
+
+// The page runtime's parts, in the order they load: core first.
+const RUNTIME_PARTS = ['core', 'device', 'store', 'canvas', 'textures', 'draw', 'pointer', 'audio'];
+// WebP quality: at 82, with lossless transparency, the flat drawn pictures keep their edges and
+// colours at about a fifth of the PNG bytes.
+const WEBP_QUALITY = '82';
 
 const hash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 const read = (file) => fs.readFileSync(file);
@@ -30,23 +42,49 @@ fs.mkdirSync(site, {recursive: true});
 
 // Code: written under hashed names.
 const code = {};
-function versioned(source, base, ext) {
-  const bytes = read(source);
+function versioned(bytes, base, ext) {
   const name = `${base}.${hash(bytes)}${ext}`;
   fs.writeFileSync(path.join(site, name), bytes);
   code[base + ext] = {name, bytes};
   return name;
 }
-const js = versioned(path.join(build, 'memory-parade.js'), 'memory-parade', '.js');
-const wasm = versioned(path.join(build, 'memory-parade.wasm'), 'memory-parade', '.wasm');
-const runtime = versioned(path.join(root, 'src/platform/backend/web/mp-runtime.js'), 'mp-runtime', '.js');
-const loader = versioned(path.join(page, 'loader.js'), 'loader', '.js');
+const js = versioned(read(path.join(build, 'memory-parade.js')), 'memory-parade', '.js');
+const wasm = versioned(read(path.join(build, 'memory-parade.wasm')), 'memory-parade', '.wasm');
+const runtime = versioned(Buffer.concat(RUNTIME_PARTS.map((p) => read(path.join(runtimeDir, `${p}.js`)))),
+  'mp-runtime', '.js');
+const loader = versioned(read(path.join(page, 'loader.js')), 'loader', '.js');
 
-// Assets: the folders the game reads. Music streams from its own file; the rest
-// goes into one pack (one request instead of dozens), each file at an offset.
-const assets = [];
-const packParts = [];
-let packSize = 0;
+// ---- assets
+// The files the menu draws or reads before its first frame (cmake/web/menu-assets.txt);
+// the browser test checks that nothing else is asked for before that frame.
+const menuFiles = new Set(read(path.join(here, 'menu-assets.txt')).toString().split('\n')
+  .map((l) => l.replace(/#.*/, '').trim()).filter(Boolean));
+
+// A PNG's size from its header.
+function pngSize(bytes) {
+  if (bytes.length < 24 || bytes.readUInt32BE(12) !== 0x49484452) return null;
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+// WebP of a picture, kept in BUILD/webp by the PNG's hash so a rebuild encodes only what changed.
+const webpCache = path.join(build, 'webp');
+fs.mkdirSync(webpCache, {recursive: true});
+function webp(file, bytes) {
+  const cached = path.join(webpCache, `${hash(bytes)}-q${WEBP_QUALITY}.webp`);
+  if (!fs.existsSync(cached)) {
+    try {
+      execFileSync('cwebp', ['-quiet', '-q', WEBP_QUALITY, '-alpha_q', '100', '-m', '6', file, '-o', cached + '.tmp']);
+    } catch (err) {
+      console.error(`package-site: cwebp could not encode ${file} (scripts/setup installs it): ${err.message}`);
+      process.exit(1);
+    }
+    fs.renameSync(cached + '.tmp', cached);
+  }
+  const out = read(cached);
+  return out.length < bytes.length ? out : bytes;
+}
+
+const assets = [];  // {path, bytes, webp, first, stream, size: [w, h]}
 function walk(dir, rel) {
   for (const entry of fs.readdirSync(dir, {withFileTypes: true}).sort((a, b) => a.name.localeCompare(b.name))) {
     const from = path.join(dir, entry.name);
@@ -54,70 +92,129 @@ function walk(dir, rel) {
     if (entry.isDirectory()) walk(from, r);
     else if (/\.(png|json|wav|ogg)$/.test(entry.name)) {
       const bytes = read(from);
-      const asset = {path: r, size: bytes.length, hash: hash(bytes), bytes};
+      const asset = {path: r, bytes, first: menuFiles.has(r) || !/\.(png|wav|ogg)$/.test(r)};
+      if (r.endsWith('.png')) {
+        asset.size = pngSize(bytes);
+        asset.webp = webp(from, bytes);
+      }
       if (r.endsWith('.ogg')) {
-        asset.stream = true;
-        fs.mkdirSync(path.join(site, 'assets', path.dirname(r)), {recursive: true});
-        fs.writeFileSync(path.join(site, 'assets', r), bytes);
-      } else {
-        asset.offset = packSize;
-        packParts.push(bytes);
-        packSize += bytes.length;
+        // Under a name with its hash, as the code: cached for good, fetched once.
+        asset.stream = `assets/${r.replace(/\.ogg$/, '')}.${hash(bytes)}.ogg`;
+        fs.mkdirSync(path.join(site, path.dirname(asset.stream)), {recursive: true});
+        fs.writeFileSync(path.join(site, asset.stream), bytes);
       }
       assets.push(asset);
     }
   }
 }
 for (const folder of ['content', 'text', 'Textures', 'Audio']) walk(path.join(root, 'assets', folder), folder);
-const packBytes = Buffer.concat(packParts);
-const pack = `assets.${hash(packBytes)}.pack`;
-fs.writeFileSync(path.join(site, pack), packBytes);
+for (const f of menuFiles) {
+  if (!assets.some((a) => a.path === f)) {
+    console.error(`package-site: menu-assets.txt names ${f}, which is not among the assets`);
+    process.exit(1);
+  }
+}
 
-for (const file of ['manifest.webmanifest', 'icon-192.png', 'icon-512.png']) {
+// A pack: its files one after another; `entries` gives each one's path, offset and length.
+function writePack(base, list, variant) {
+  const entries = [];
+  const parts = [];
+  let at = 0;
+  for (const a of list) {
+    const bytes = variant === 'webp' && a.webp ? a.webp : a.bytes;
+    entries.push([a.path, at, bytes.length]);
+    parts.push(bytes);
+    at += bytes.length;
+  }
+  const bytes = Buffer.concat(parts);
+  const name = `${base}.${hash(bytes)}.${variant}.pack`;
+  fs.writeFileSync(path.join(site, name), bytes);
+  return {file: name, size: bytes.length, entries, bytes};
+}
+const packed = assets.filter((a) => !a.stream);
+const packs = [packed.filter((a) => a.first), packed.filter((a) => !a.first)].map((list, i) => {
+  const base = i === 0 ? 'assets-menu' : 'assets-rest';
+  return {webp: writePack(base, list, 'webp'), png: writePack(base, list, 'png')};
+});
+
+for (const file of ['manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) {
   fs.copyFileSync(path.join(page, file), path.join(site, file));
 }
 
-const version = hash(Object.values(code).map((c) => c.name).join() + pack + assets.map((a) => a.hash).join());
+const version = hash(Object.values(code).map((c) => c.name).join() +
+  packs.map((p) => p.webp.file + p.png.file).join() + assets.filter((a) => a.stream).map((a) => a.stream).join());
+const strip = (p) => ({file: p.file, size: p.size, entries: p.entries});
 const buildInfo = {
   version,
   js,
   wasm,
   wasmSize: code['memory-parade.wasm'].bytes.length,
-  pack,
-  packSize,
-  assets: assets.map((a) => (a.stream ? {path: a.path, size: a.size, stream: true} : {path: a.path, size: a.size, offset: a.offset})),
+  packs: packs.map((p) => ({webp: strip(p.webp), png: strip(p.png)})),
+  pictures: Object.fromEntries(assets.filter((a) => a.size).map((a) => [a.path, a.size])),
+  streams: Object.fromEntries(assets.filter((a) => a.stream).map((a) => [a.path, a.stream])),
 };
-const html = read(path.join(page, 'index.html')).toString()
-  .replace('@BUILD@', JSON.stringify(buildInfo))
-  .replace('@RUNTIME@', runtime)
-  .replace('@LOADER@', loader);
+
+// Text put into a page or a script as it is: a function as the replacement, so
+// `$` in the text means nothing; JSON inside a <script> element also has its
+// `<` escaped, so no `</script>` in the data can end the element.
+const scriptJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c').replace(/\u2028/g, '\\u2028')
+  .replace(/\u2029/g, '\\u2029');
+function fill(template, values) {
+  let out = template;
+  for (const [key, value] of Object.entries(values)) {
+    if (!out.includes(key)) throw new Error(`package-site: the template lacks ${key}`);
+    out = out.split(key).join(value);
+  }
+  return out;
+}
+const html = fill(read(path.join(page, 'index.html')).toString(),
+  {'@BUILD@': scriptJson(buildInfo), '@RUNTIME@': runtime, '@LOADER@': loader});
 fs.writeFileSync(path.join(site, 'index.html'), html);
 
-const files = ['./', js, wasm, runtime, loader, pack, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-  ...assets.filter((a) => a.stream).map((a) => `assets/${a.path}`)];
-const worker = read(path.join(page, 'sw.js')).toString()
-  .replace('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(files));
+const common = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+  'icon-maskable-512.png', ...Object.values(buildInfo.streams)];
+const files = {webp: [...common, ...packs.map((p) => p.webp.file)], png: [...common, ...packs.map((p) => p.png.file)]};
+const worker = fill(read(path.join(page, 'sw.js')).toString(), {'@VERSION@': scriptJson(version), '@FILES@': scriptJson(files)});
 fs.writeFileSync(path.join(site, 'sw.js'), worker);
 
-// Sizes, plain and gzip-compressed.
-const gz = (bytes) => zlib.gzipSync(bytes, {level: 9}).length;
-const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
-const rows = [];
-const add = (label, list) => {
-  const plain = list.reduce((n, b) => n + b.length, 0);
-  const packed = list.reduce((n, b) => n + gz(b), 0);
-  rows.push({label, plain, packed});
-  return {plain, packed};
+// Pre-compressed copies of what compresses, for a server that sends them as they are.
+const compressible = /\.(html|js|wasm|pack|json|webmanifest)$/;
+const siteFiles = (dir) => fs.readdirSync(dir, {withFileTypes: true})
+  .flatMap((e) => (e.isDirectory() ? siteFiles(path.join(dir, e.name)) : [path.join(dir, e.name)]));
+for (const file of siteFiles(site)) {
+  if (!compressible.test(file)) continue;
+  const bytes = read(file);
+  const br = zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
+  const gz = zlib.gzipSync(bytes, {level: 9});
+  // Only where it pays: pictures in a pack hardly shrink.
+  if (br.length < bytes.length * 0.95) fs.writeFileSync(file + '.br', br);
+  if (gz.length < bytes.length * 0.95) fs.writeFileSync(file + '.gz', gz);
+}
+
+// Sizes: as stored and as sent (the .br copy where there is one).
+const sent = (name) => {
+  const file = path.join(site, name);
+  return fs.existsSync(file + '.br') ? fs.statSync(file + '.br').size : fs.statSync(file).size;
 };
-const wasmRow = add('program (.wasm)', [code['memory-parade.wasm'].bytes]);
-const glueRow = add('program glue (.js)', [code['memory-parade.js'].bytes]);
-const pageRow = add('page scripts (.js)', [code['mp-runtime.js'].bytes, code['loader.js'].bytes, Buffer.from(html),
-  Buffer.from(worker)]);
-add('assets', assets.map((a) => a.bytes));
-const codeGz = wasmRow.packed + glueRow.packed + pageRow.packed;
-const lines = rows.map((r) => `${r.label.padEnd(20)} ${kib(r.plain).padStart(11)} plain ${kib(r.packed).padStart(11)} gzip`);
-lines.push(`code in all (.wasm + .js) ${kib(codeGz)} gzip (target: under 512 KiB)`);
+const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+const row = (label, names) => {
+  const plain = names.reduce((n, f) => n + fs.statSync(path.join(site, f)).size, 0);
+  const wire = names.reduce((n, f) => n + sent(f), 0);
+  return {line: `${label.padEnd(28)} ${kib(plain).padStart(11)} stored ${kib(wire).padStart(11)} sent`, wire};
+};
+const rows = [
+  row('program (.wasm)', [wasm]),
+  row('program glue (.js)', [js]),
+  row('page and scripts', ['index.html', runtime, loader]),
+  row('menu assets (WebP pictures)', [packs[0].webp.file]),
+  row('other assets (WebP pictures)', [packs[1].webp.file]),
+  row('menu assets (PNG pictures)', [packs[0].png.file]),
+  row('music (streams)', Object.values(buildInfo.streams)),
+];
+const first = rows[0].wire + rows[1].wire + rows[2].wire + rows[3].wire;
+const lines = rows.map((r) => r.line);
+lines.push(`before the menu: ${kib(first)} sent (code, page and menu assets; target: 300 KiB)`);
 fs.writeFileSync(path.join(build, 'sizes.txt'), lines.join('\n') + '\n');
 console.log(`package-site: ${site} (version ${version})`);
 console.log(lines.join('\n'));

@@ -1,49 +1,23 @@
 // The web build in Debian's Chromium, emulating a phone (390x844, touch, device
 // scale 3): the menu, a level, its answer given by taps and touch drags, on to
 // level 4, the best score kept over a reload, the page offline on a later visit,
-// storage that refuses to save, a missing asset, a hidden tab, and rotation.
-// Screenshots go to BUILD/screenshots; the time to the first menu frame to
-// BUILD/web-timing.txt. BUILD is MP_WEB_BUILD, else build-web beside the tests.
+// an order and a route question, storage that refuses to save, a missing asset,
+// a hidden tab, and rotation. Screenshots go to BUILD/screenshots; the time to
+// the first menu frame to BUILD/web-timing.txt.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const buildDir = path.resolve(process.env.MP_WEB_BUILD || path.join(here, '..', '..', 'build-web'));
-const site = path.join(buildDir, 'site');
-const shots = path.join(buildDir, 'screenshots');
-const chromiumPath = process.env.MP_CHROMIUM || '/usr/bin/chromium';
-const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+import {answerRight, buildDir, buildInfo, fingerTap, launch, nextButton, node, open as openAt, phone,
+  seedProgress, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
 
 let server;
 let base;
 let browser;
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const child = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', site],
-      {stdio: ['ignore', 'pipe', 'pipe']});
-    let out = '';
-    const onData = (d) => {
-      out += d;
-      const m = /port (\d+)/.exec(out);
-      if (m) resolve({child, url: `http://127.0.0.1:${m[1]}/`});
-    };
-    child.stdout.on('data', onData);
-    child.stderr.on('data', () => {});
-    child.on('exit', (code) => reject(new Error(`static server ended (${code}): ${out}`)));
-  });
-}
-
 before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no web build in ${site}: run scripts/play --web --build-only`);
-  fs.mkdirSync(shots, {recursive: true});
   ({child: server, url: base} = await startServer());
-  browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required']});
+  browser = await launch();
 });
 
 after(async () => {
@@ -51,90 +25,12 @@ after(async () => {
   if (server) server.kill();
 });
 
-// A page of a new phone context, with its console kept.
-async function open(context, query = '?test=1') {
-  const page = await context.newPage();
-  page.lines = [];
-  page.on('console', (m) => page.lines.push(m.text()));
-  page.on('pageerror', (e) => page.lines.push('pageerror: ' + e.message));
-  await page.goto(base + query);
-  await page.waitForFunction(() => window.mpTest && window.mpTest.state(), null, {timeout: 20000});
-  return page;
-}
-
-const state = (page) => page.evaluate(() => window.mpTest.state());
-const node = (page, name) => page.evaluate((n) => window.mpTest.node(n), name);
-
-async function waitFor(page, what, fn, arg, timeout = 60000) {
-  try {
-    await page.waitForFunction(fn, arg, {timeout, polling: 50});
-  } catch (err) {
-    throw new Error(`waiting for ${what}: ${err.message}; state ${JSON.stringify(await state(page))}`);
-  }
-}
-
-async function tapNode(page, name) {
-  await waitFor(page, `the node ${name}`, (n) => window.mpTest.node(n) !== null, name);
-  const at = await node(page, name);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-// A finger drag through the browser's own touch input.
-async function touchDrag(page, from, to) {
-  const cdp = await page.context().newCDPSession(page);
-  const point = (p) => [{x: p.x, y: p.y, id: 1}];
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point(from)});
-  const steps = 8;
-  for (let i = 1; i <= steps; ++i) {
-    const p = {x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps};
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: point(p)});
-    await page.waitForTimeout(16);
-  }
-  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-  await cdp.detach();
-}
-
-// Answers the question on screen right: a tap on the right option, or on the
-// order screen drags into the slots and a tap on the commit button.
-async function answerRight(page, shotsTaken) {
-  await waitFor(page, 'an answer screen', () => {
-    const s = window.mpTest.state();
-    return s.state !== 'QuestionAnswer' || window.mpTest.rightOption() || window.mpTest.orderMove().to;
-  });
-  const s = await state(page);
-  if (s.state !== 'QuestionAnswer') return;
-  await page.waitForTimeout(400);  // the screen's opening animation
-  if (!shotsTaken.has(s.question)) {
-    shotsTaken.add(s.question);
-    await page.screenshot({path: path.join(shots, `answer-${s.question}.png`)});
-  }
-  for (let moves = 0; moves < 20; ++moves) {
-    const option = await page.evaluate(() => window.mpTest.rightOption());
-    if (option) {
-      await page.touchscreen.tap(option.x, option.y);
-      return;
-    }
-    const move = await page.evaluate(() => window.mpTest.orderMove());
-    if (move.from && move.to) {
-      await touchDrag(page, move.from, move.to);
-      page.drags = (page.drags || 0) + 1;
-    } else if (move.to) {
-      await page.touchscreen.tap(move.to.x, move.to.y);
-      return;
-    }
-    await page.waitForTimeout(300);
-    if ((await state(page)).state !== 'QuestionAnswer') return;
-  }
-  throw new Error('no way to answer the question on screen');
-}
-
-// The buttons that move the game on from each screen that waits for a tap.
-const nextButton = {Ready: 'StartBtn', Win: 'ContinueBtn', GameOver: 'NextLevelBtn', MaybeLose: 'PlayNextBtn'};
+const open = (context, query = '') => openAt(context, base + query);
 
 describe('the web build on a phone', () => {
   let context;
   before(async () => {
-    context = await browser.newContext(phone);
+    context = await testContext(browser);
     // Vibrations asked of the browser, kept for the page's lifetime.
     await context.addInitScript(() => {
       window.vibrations = [];
@@ -200,13 +96,8 @@ describe('the web build on a phone', () => {
 
   test('an order question answered by touch drags', async () => {
     // A progress record that has come as far as level 7, an order level the menu offers as a start.
-    const order = await browser.newContext(phone);
-    await order.addInitScript(() => {
-      if (sessionStorage.getItem('seeded')) return;
-      sessionStorage.setItem('seeded', '1');
-      localStorage.setItem('GameData', JSON.stringify({CurLevel: 7, MaxPassedLevel: 7, CurSorce: 0, MaxSorce: 0,
-        RevivedTimes: 0, StartLevel: 7, NoticedMaxLevel: 7}, null, 2));
-    });
+    const order = await testContext(browser);
+    await seedProgress(order, 7);
     const page = await open(order);
     const answered = new Set();
     await tapNode(page, 'StartBtn');
@@ -219,6 +110,31 @@ describe('the web build on a phone', () => {
     await page.screenshot({path: path.join(shots, 'after-order.png')});
     assert.ok(page.drags >= 3, `pictures dragged into the slots: ${page.drags}`);
     await order.close();
+  });
+
+  test('a route question answered by a tap on the walked routes', async () => {
+    // From level 7, the nearest start, to level 9, which asks only about routes.
+    const route = await testContext(browser);
+    await seedProgress(route, 7);
+    const page = await open(route);
+    let routes = 0;
+    for (let i = 0; i < 2000 && routes === 0; ++i) {
+      const s = await state(page);
+      if (s.state === 'QuestionAnswer') {
+        await answerRight(page, null);
+        await waitFor(page, 'the answer judged', () => window.mpTest.state().state !== 'QuestionAnswer');
+        const judged = await state(page);
+        assert.ok(judged.state !== 'MaybeLose', `a right ${s.question} answer: ${JSON.stringify(judged)}`);
+        if (s.question === 'Path') routes++;
+      } else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) {
+        await tapNode(page, nextButton[s.state]);
+        await page.waitForTimeout(300);
+      } else {
+        await page.waitForTimeout(100);
+      }
+    }
+    assert.equal(routes, 1, 'a route question was answered right');
+    await route.close();
   });
 
   test('a hidden tab stops the clock, and it goes on from there when shown', async () => {
@@ -266,7 +182,7 @@ describe('the web build on a phone', () => {
 
 describe('faults', () => {
   test('storage that refuses to save: one notice, and the game goes on', async () => {
-    const context = await browser.newContext(phone);
+    const context = await testContext(browser);
     await context.addInitScript(() => {
       Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
       window.noticeShown = 0;
@@ -291,21 +207,26 @@ describe('faults', () => {
   });
 
   test('a missing asset: one console line and the game goes on', async () => {
-    const context = await browser.newContext(phone);
-    const html = await (await fetch(base)).text();
-    const buildInfo = JSON.parse(/window\.mpBuild = (.*);<\/script>/.exec(html)[1]);
-    const star = buildInfo.assets.find((a) => a.path === 'Textures/UI/Star.png');
-    assert.ok(star, 'the star picture is in the pack');
-    // The pack arrives with the star's bytes spoiled, as a broken download would.
-    await context.route(`**/${buildInfo.pack}`, async (route) => {
+    const context = await testContext(browser);
+    const info = await buildInfo(base);
+    // The star, in whichever pack of WebP pictures holds it, arrives spoiled, as a broken download would.
+    const pack = info.packs.map((p) => p.webp).find((p) => p.entries.some((e) => e[0] === 'Textures/UI/Star.png'));
+    assert.ok(pack, 'the star picture is in a pack');
+    const star = pack.entries.find((e) => e[0] === 'Textures/UI/Star.png');
+    await context.route(`**/${pack.file}`, async (route) => {
       const response = await route.fetch();
       const body = Buffer.from(await response.body());
-      body.fill(0, star.offset, star.offset + star.size);
-      await route.fulfill({response, body});
+      body.fill(0, star[1], star[1] + star[2]);
+      await route.fulfill({response, body, headers: {...response.headers(), 'content-encoding': 'identity'}});
     });
     const page = await open(context);
+    await page.evaluate(() => new Promise((resolve) => {
+      if (performance.getEntriesByName('mp-all-assets').length) resolve();
+      else window.addEventListener('mp-all-assets', resolve);
+    }));
     await page.waitForTimeout(500);
-    assert.deepEqual(page.lines.filter((l) => l.includes('Textures/UI/Star')), ['warning: Sprite not found: Textures/UI/Star']);
+    const lines = page.lines.filter((l) => l.includes('Textures/UI/Star'));
+    assert.equal(lines.length, 1, `one line about the star: ${lines}`);
     await tapNode(page, 'StartBtn');
     await waitFor(page, 'a level in play', () => window.mpTest.state().state === 'Playing');
     await context.close();
@@ -322,12 +243,20 @@ describe('faults', () => {
     await context.close();
   });
 
-  test('without ?test the page offers no test hook', async () => {
+  test('the site carries no test hook', async () => {
     const context = await browser.newContext(phone);
     const page = await context.newPage();
-    await page.goto(base);
-    await page.waitForFunction(() => document.getElementById('loading').hidden, null, {timeout: 20000});
+    await page.goto(base + '?test=1');
+    await page.waitForFunction(() => document.getElementById('loading').hidden, null, {timeout: 30000});
     assert.equal(await page.evaluate(() => typeof window.mpTest), 'undefined');
+    // The page and its scripts; the program keeps its read-outs, which do nothing until enabled.
+    const pageFiles = fs.readdirSync(path.join(buildDir, 'site'))
+      .filter((f) => f === 'index.html' || /^(loader|mp-runtime)\..*\.js$/.test(f));
+    assert.equal(pageFiles.length, 3);
+    for (const file of pageFiles) {
+      const text = fs.readFileSync(path.join(buildDir, 'site', file), 'utf8');
+      assert.ok(!text.includes('mpTest') && !text.includes('mp_test'), `${file} names the test hook`);
+    }
     await context.close();
   });
 });

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "answer/AnswerButtonView.h"
+#include "answer/PathQuestionAnswerPanel.h"
+#include "answer/PathQuestionOptionView.h"
 #include "app/AnswerPicker.h"
 #include "app/SequenceAnswerMoves.h"
 #include "engine/GameEngine.h"
@@ -32,6 +35,17 @@ std::string RightValue(const Model::Question::QuestionBase& question) {
     if (auto* food = dynamic_cast<const WhoGetFoodQuestion*>(&question))
         return std::string(Model::Animal::ToString(food->RightAnswer()));
     return {};
+}
+
+// The button of the route option showing the routes the animals walked, or null.
+Node* RightRoute(Node& node) {
+    if (!node.ActiveSelf()) return nullptr;
+    if (auto* panel = node.GetComponent<PathQuestionAnswerPanel>())
+        if (PathQuestionOptionView* view = panel->RightOptionView(); view && view->_AnswerButtonView)
+            return view->_AnswerButtonView->GetNode();
+    for (const auto& child : node.Children())
+        if (Node* found = RightRoute(*child)) return found;
+    return nullptr;
 }
 
 std::string Position(const Node& node) {
@@ -69,6 +83,10 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
     gOut.clear();
     if (!Ready()) return gOut.c_str();
     const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
+    if (question && question->QuestionType == Model::Question::EQuestionType::Path) {
+        if (Node* route = RightRoute(gCurrent->scene->Root())) gOut = Position(*route);
+        return gOut.c_str();
+    }
     const std::string value = question ? RightValue(*question) : std::string();
     if (!value.empty())
         if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), value, true)) gOut = Position(*option);

@@ -1,7 +1,7 @@
-// The running game of the web build, and the test hook the page's browser test
-// reads through (only once the page has asked for it, with ?test in its address):
+// The running game of the web build, and the test hook the browser test reads
+// through (only once its own script, injected into the page, has enabled it):
 // the game state, level and scores, the game clock, the screen position of a
-// named node and the name of the right answer option.
+// named node and of the right answer option.
 #pragma once
 
 #include "scene/MainScene.h"
@@ -23,8 +23,8 @@ const char* mp_test_state();
 // JSON {"x","y"}: the centre of the front-most active node of that name in output
 // pixels from the top-left corner, or null when none shows.
 const char* mp_test_node(const char* name);
-// The centre of the right answer option on the screen, as mp_test_node gives it,
-// or "" when none shows.
+// The centre of the right answer option on the screen (the count, the animal
+// or the route), as mp_test_node gives it, or "" when none shows.
 const char* mp_test_right_option();
 // The next move towards the right answer on the order screen, as JSON
 // {"from":{x,y},"to":{x,y}} for a drag, {"to":{x,y}} for a tap, or {} when none

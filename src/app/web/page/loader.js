@@ -1,13 +1,14 @@
-// Starts the game page: checks that the browser can run it, registers the
-// offline worker, fetches the program and every asset with a progress bar,
-// decodes pictures and short sounds, and then starts the program. With ?test
-// in the address it also offers window.mpTest, the browser test's hook.
+// Starts the game page: checks that the browser can run it, fetches the
+// program and the menu's asset pack with a progress bar, decodes their
+// pictures and starts the program; the menu then shows while the other pack
+// (the level's pictures and the sounds) streams in behind it. The offline
+// worker is registered once everything has arrived, and is handed the packs
+// this page already has so it does not fetch them again.
 'use strict';
 (function () {
   const build = window['mpBuild'];
   const rt = window['mpRuntime'];
   const $ = function (id) { return document.getElementById(id); };
-  const params = new URLSearchParams(window.location.search);
 
   function fail(text) {
     $('loading').hidden = true;
@@ -18,7 +19,9 @@
   const NO_SUPPORT = '这个浏览器无法运行记忆大游行：需要支持 WebAssembly 和画布（Canvas）的新版浏览器，' +
     '例如新版的 Chrome、Safari、Firefox 或 Edge。';
   const NO_FILES = '游戏文件没有加载成功，请检查网络后刷新页面。';
+  const NO_REST = '部分游戏图片和声音没有加载成功，请检查网络后刷新页面。';
   const CRASHED = '游戏出错停止了，请刷新页面重新开始。';
+  const REST_TRIES = 3;
 
   function supported() {
     try {
@@ -35,17 +38,8 @@
     return;
   }
 
-  // Registered once the game shows, so the worker's own downloads do not
-  // compete with the first start.
-  function registerWorker() {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-    navigator.serviceWorker.register('sw.js').catch(function (err) {
-      console.warn('memory-parade: offline copy unavailable: ' + err);
-    });
-  }
-
-  // ---- progress over every byte to fetch
-  const total = build.wasmSize + build.packSize;
+  // ---- progress over the bytes the menu waits for
+  let total = build.wasmSize;
   let done = 0;
   function progress(bytes) {
     done += bytes;
@@ -54,16 +48,14 @@
     $('percent').textContent = '正在加载… ' + pct + '%';
   }
 
-  // Fetches a file, counting its bytes as they arrive; null when it is missing.
-  async function fetchBytes(url, size) {
+  // Fetches a file, counting its bytes as they arrive when `counted`; null when
+  // the server does not have it.
+  async function fetchBytes(url, counted) {
     const response = await fetch(url);
-    if (!response.ok) {
-      progress(size);
-      return null;
-    }
+    if (!response.ok) return null;
     if (!response.body || !response.body.getReader) {
       const whole = new Uint8Array(await response.arrayBuffer());
-      progress(whole.length);
+      if (counted) progress(whole.length);
       return whole;
     }
     const reader = response.body.getReader();
@@ -74,7 +66,7 @@
       if (step.done) break;
       parts.push(step.value);
       length += step.value.length;
-      progress(step.value.length);
+      if (counted) progress(step.value.length);
     }
     const bytes = new Uint8Array(length);
     let at = 0;
@@ -82,64 +74,153 @@
     return bytes;
   }
 
-  async function decodeImage(bytes) {
-    const blob = new Blob([bytes], {type: 'image/png'});
+  async function decodeImage(bytes, type) {
+    const blob = new Blob([bytes], {type: type});
     if (window.createImageBitmap) return createImageBitmap(blob);
-    const img = new Image();
-    img.src = URL.createObjectURL(blob);
-    await img.decode();
-    return img;
+    const url = URL.createObjectURL(blob);
+    try {
+      const img = new Image();
+      img.src = url;
+      await img.decode();
+      return img;
+    } finally {
+      URL.revokeObjectURL(url);
+    }
   }
 
-  // A missing or unreadable asset is left out; the game says so once when it
-  // asks for it, and goes on.
-  async function loadAsset(a, pack, files) {
-    const path = '/assets/' + a.path;
-    if (a.stream) {
-      rt.streams.set(path, 'assets/' + a.path + '?v=' + build.version);
-      files.push([path, new Uint8Array(0)]);  // the music streams from its URL
-      return;
-    }
-    if (!pack || a.offset + a.size > pack.length) return;
-    const bytes = pack.subarray(a.offset, a.offset + a.size);
-    files.push([path, bytes]);
+  // Whether this browser decodes WebP pictures with transparency (a 1x1 one, as the packs hold them).
+  const WEBP_PROBE = 'UklGRlwAAABXRUJQVlA4WAoAAAAQAAAAAAAAAAAAQUxQSAIAAAAAgFZQOCA0AAAAMAIAnQEqAQABAADAEiWgAnS6AfgB+AAEaAAA' +
+    '/vohl/93mrDTd/Wt//Wjn66J/rRz/1lYAA==';
+  async function takesWebp() {
     try {
-      if (a.path.endsWith('.png')) rt.images.set(path, await decodeImage(bytes));
-      else if (a.path.endsWith('.wav') && rt.decoder) {
-        rt.buffers.set(path, await rt.decoder.decodeAudioData(bytes.slice().buffer));
+      const bytes = Uint8Array.from(atob(WEBP_PROBE), function (c) { return c.charCodeAt(0); });
+      const img = await decodeImage(bytes, 'image/webp');
+      return img.width === 1;
+    } catch (err) {
+      return false;
+    }
+  }
+
+  // Every file of the program's file system is there from the start, so the
+  // program finds each asset: content files with their bytes, pictures and
+  // sounds empty (the page holds them decoded), music as its URL.
+  function fileSystem(first, firstBytes, rest) {
+    const files = [];
+    for (const e of first.entries) {
+      const content = !/\.(png|wav)$/.test(e[0]);
+      files.push(['/assets/' + e[0], content ? firstBytes.subarray(e[1], e[1] + e[2]) : new Uint8Array(0)]);
+    }
+    for (const e of rest ? rest.entries : []) {
+      if (/\.(png|wav)$/.test(e[0])) files.push(['/assets/' + e[0], new Uint8Array(0)]);
+    }
+    for (const s of Object.keys(build.streams)) {
+      rt.streams.set('/assets/' + s, build.streams[s]);
+      files.push(['/assets/' + s, new Uint8Array(0)]);
+    }
+    return files;
+  }
+
+  // Decodes the pictures and sounds of one pack; one that cannot be read is left
+  // out, and the game says so when it asks for it.
+  async function unpack(pack, bytes, type) {
+    await Promise.all(pack.entries.map(async function (e) {
+      const file = '/assets/' + e[0];
+      const part = bytes.subarray(e[1], e[1] + e[2]);
+      try {
+        if (e[0].endsWith('.png')) rt.pictureArrived(file, await decodeImage(part, type));
+        else if (e[0].endsWith('.wav') && rt.decoder) {
+          rt.buffers.set(file, await rt.decoder.decodeAudioData(part.slice().buffer));
+        }
+      } catch (err) {
+        rt.pictureArrived(file, null);
       }
-    } catch (err) { /* left out: the game reports it when used */ }
+      rt.pendingClips.delete(file);
+    }));
+  }
+
+  // The second pack: fetched after the menu shows, tried again a few times, and
+  // when it cannot be had the player is told.
+  async function loadRest(pack, type) {
+    for (let tries = 1; ; ++tries) {
+      const bytes = await fetchBytes(pack.file, false).catch(function () { return null; });
+      if (bytes && bytes.length === pack.size) {
+        await unpack(pack, bytes, type);
+        return bytes;
+      }
+      if (tries >= REST_TRIES) break;
+      await new Promise(function (resolve) { setTimeout(resolve, 1000 * tries); });
+    }
+    console.error('memory-parade: the asset pack ' + pack.file + ' could not be loaded');
+    rt.notice(NO_REST);
+    return null;
+  }
+
+  // Hands the files this page fetched to the offline copy's cache, then
+  // registers the worker, which fetches only what is not there yet.
+  async function keepOffline(fetched, variant) {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    try {
+      if (window.caches) {
+        const cache = await caches.open('memory-parade-' + build.version);
+        await Promise.all(fetched.map(function (f) {
+          return cache.put(f.url, new Response(f.bytes, {headers: {'Content-Type': f.type}}));
+        }));
+      }
+      await navigator.serviceWorker.register('sw.js?pictures=' + variant);
+    } catch (err) {
+      console.warn('memory-parade: offline copy unavailable: ' + err);
+    }
   }
 
   async function start() {
-    // The program compiles while the assets arrive and decode.
-    const compiled = fetchBytes(build.wasm, build.wasmSize).then(function (bytes) {
+    const variant = (await takesWebp()) ? 'webp' : 'png';
+    const type = 'image/' + variant;
+    const first = build.packs[0][variant];
+    const rest = build.packs[1] ? build.packs[1][variant] : null;
+    total += first.size;
+    // Pictures and sounds of the second pack are known by size and name until they arrive.
+    if (rest) {
+      for (const e of rest.entries) {
+        const file = '/assets/' + e[0];
+        if (build.pictures[e[0]]) rt.pictureExpected(file, build.pictures[e[0]]);
+        else if (e[0].endsWith('.wav')) rt.pendingClips.add(file);
+      }
+    }
+    // The program compiles while the menu's assets arrive and decode.
+    const fetched = [];
+    const program = fetchBytes(build.wasm, true).then(function (bytes) {
       if (!bytes) throw new Error('no program');
+      fetched.push({url: build.wasm, bytes: bytes, type: 'application/wasm'});
       return WebAssembly.compile(bytes);
     });
-    const files = [];
-    const assets = fetchBytes(build.pack, build.packSize).catch(function () { return null; }).then(function (pack) {
-      return Promise.all(build.assets.map(function (a) { return loadAsset(a, pack, files); }));
-    });
+    const firstBytes = await fetchBytes(first.file, true);
+    if (!firstBytes || firstBytes.length !== first.size) throw new Error('the asset pack ' + first.file + ' is missing');
+    fetched.push({url: first.file, bytes: firstBytes, type: 'application/octet-stream'});
+    await unpack(first, firstBytes, type);
     rt.attach($('game'));
     rt.onFirstFrame = function () {
       performance.mark('mp-first-frame');
       $('loading').hidden = true;
-      registerWorker();
-      setTimeout(rt.startAudio, 0);
-      if (params.has('test')) enableTestHook();
+      window.dispatchEvent(new Event('mp-first-frame'));
+      const restLoaded = rest ? loadRest(rest, type) : Promise.resolve(null);
+      restLoaded.then(function (bytes) {
+        if (bytes) fetched.push({url: rest.file, bytes: bytes, type: 'application/octet-stream'});
+        performance.mark('mp-all-assets');
+        window.dispatchEvent(new Event('mp-all-assets'));
+        if (bytes || !rest) return keepOffline(fetched, variant);
+        return null;
+      });
     };
-    const program = await compiled;
-    await assets;
+    const compiled = await program;
     await rt.saveLock;
     performance.mark('mp-loaded');
     window['Module'] = {
       'instantiateWasm': function (imports, receive) {
-        WebAssembly.instantiate(program, imports).then(function (instance) { receive(instance, program); },
+        WebAssembly.instantiate(compiled, imports).then(function (instance) { receive(instance, compiled); },
           function (err) { console.error('memory-parade: ' + err); fail(CRASHED); });
         return {};
       },
-      'mpFiles': files,
+      'mpFiles': fileSystem(first, firstBytes, rest),
       'canvas': $('game'),
       'print': function (line) { console.log(line); },
       'printErr': function (line) { console.warn(line); },
@@ -151,41 +232,22 @@
     document.body.appendChild(script);
   }
 
-  // ---- the browser test's hook
-  function enableTestHook() {
-    const M = window['Module'];
-    M['_mp_test_enable']();
-    function json(text) { return text ? JSON.parse(text) : null; }
-    // Output pixels of the canvas to CSS pixels of the page.
-    function css(p) {
-      if (!p) return p;
-      const canvas = $('game');
-      const r = canvas.getBoundingClientRect();
-      return {x: r.left + p.x * r.width / canvas.width, y: r.top + p.y * r.height / canvas.height};
+  // The program stopped: a trap in its code (a RuntimeError of WebAssembly), or
+  // any error thrown from the program's own script.
+  function programError(error, file) {
+    if (typeof WebAssembly === 'object' && error instanceof WebAssembly.RuntimeError) return true;
+    if (!file) return false;
+    try {
+      return new URL(file, window.location.href).pathname.endsWith('/' + build.js);
+    } catch (err) {
+      return false;
     }
-    window['mpTest'] = {
-      'state': function () { return json(M['ccall']('mp_test_state', 'string', [], [])); },
-      // The centre of a named node in CSS pixels of the page, or null.
-      'node': function (name) {
-        const at = json(M['ccall']('mp_test_node', 'string', ['string'], [name]));
-        if (!at) return null;
-        const canvas = $('game');
-        const r = canvas.getBoundingClientRect();
-        return {x: r.left + at.x * r.width / canvas.width, y: r.top + at.y * r.height / canvas.height};
-      },
-      // The centre of the right option in CSS pixels, or null.
-      'rightOption': function () { return css(json(M['ccall']('mp_test_right_option', 'string', [], [])) || null); },
-      // The next move towards the right order, in CSS pixels: {from, to} a drag, {to} a tap, {} none.
-      'orderMove': function () {
-        const move = json(M['ccall']('mp_test_order_move', 'string', [], []));
-        return {from: css(move.from), to: css(move.to)};
-      },
-      'firstFrameMs': function () { return rt.firstFrameMs; },
-    };
   }
-
   window.addEventListener('error', function (e) {
-    if (e && e.message && /WebAssembly|Aborted|RuntimeError/.test(e.message)) fail(CRASHED);
+    if (programError(e.error, e.filename)) fail(CRASHED);
+  });
+  window.addEventListener('unhandledrejection', function (e) {
+    if (programError(e.reason, null)) fail(CRASHED);
   });
   start().catch(function (err) {
     console.error('memory-parade: ' + err);

@@ -1,16 +1,25 @@
-// The offline copy of the game. Every file of one build is cached under that
+// The offline copy of the game. The files of one build are cached under that
 // build's version on install; code files carry a hash of their contents in
-// their names, so a page never mixes code of two builds. The page itself is
-// asked from the network first (so an update is seen at once) and comes from
-// the cache only when the network cannot answer.
+// their names, so a page never mixes code of two builds. The page puts the
+// packs and the program it fetched into that cache before it registers this
+// worker, and the worker fetches only what is not there yet, through the
+// browser's HTTP cache, so a first visit downloads each file once. The
+// address's `pictures` says which packs (WebP or PNG pictures) the page uses.
+// The page itself is asked from the network first (so an update is seen at
+// once) and comes from the cache only when the network cannot answer.
 'use strict';
-const VERSION = '@VERSION@';
+const VERSION = @VERSION@;
 const FILES = @FILES@;
 const CACHE = 'memory-parade-' + VERSION;
+const PICTURES = new URL(self.location.href).searchParams.get('pictures') === 'png' ? 'png' : 'webp';
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE)
-    .then(function (cache) { return cache.addAll(FILES.map(function (f) { return new Request(f, {cache: 'reload'}); })); })
+    .then(function (cache) {
+      return Promise.all(FILES[PICTURES].map(function (file) {
+        return cache.match(file).then(function (hit) { return hit || cache.add(file); });
+      }));
+    })
     .then(function () { return self.skipWaiting(); }));
 });
 

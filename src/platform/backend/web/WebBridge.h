@@ -47,4 +47,7 @@ void mpw_store_failed();
 
 // A short vibration where the browser offers one.
 void mpw_vibrate(int millis);
+// Hands the text to the system's share sheet or the clipboard; 0 when the
+// browser offers neither.
+int mpw_share(const char* utf8);
 }

@@ -8,6 +8,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/web/WebBridge.h"
+#include "platform/core/Clipboard.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 
@@ -25,11 +26,15 @@ WebPlatform::WebPlatform(int fps) : mLoop(fps) {
     services.text = &mText;
     services.audio = &mAudio;
     Backend::Install(services);
+    Clipboard::Install([](const std::string& text) { return mpw_share(text.c_str()) != 0; });
     mVisibilityEpoch = mpw_visibility_epoch();
 }
 
 WebPlatform::~WebPlatform() {
-    if (Backend::GetRenderer() == &mRenderer) Backend::Reset();
+    if (Backend::GetRenderer() == &mRenderer) {
+        Backend::Reset();
+        Clipboard::Install(nullptr);
+    }
 }
 
 void WebPlatform::PumpPointer() {

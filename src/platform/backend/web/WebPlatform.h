@@ -1,6 +1,6 @@
-// The web platform: the page's canvas, pointer, sound and the browser's
-// animation frames. Open installs its services as the Backend's; the destructor
-// removes them. Start hands the frame loop to the browser: each animation frame
+// The web platform: the page's canvas, pointer, sound, sharing (as the
+// clipboard) and the browser's animation frames. The constructor installs its
+// services as the Backend's; the destructor removes them. Start hands the frame loop to the browser: each animation frame
 // runs as many fixed 1/fps steps as the real time since the last one calls for
 // (see FixedStepLoop), then draws the last. While the page is hidden the browser
 // sends no frames; when it shows again the clock goes on where it stopped.

@@ -1,6 +1,6 @@
 // The JavaScript side of WebBridge.h, linked into the program as a library.
-// Each function hands over to the page's runtime (window.mpRuntime, from
-// mp-runtime.js); names are quoted so the closure compiler keeps them.
+// Each function hands over to the page's runtime (window.mpRuntime, from the
+// files in runtime/); names are quoted so the closure compiler keeps them.
 mergeInto(LibraryManager.library, {
   $mpr: function () { return window['mpRuntime']; },
   $mpSize: function (ptr, size) {
@@ -75,4 +75,6 @@ mergeInto(LibraryManager.library, {
 
   mpw_vibrate__deps: ['$mpr'],
   mpw_vibrate: function (millis) { mpr()['vibrate'](millis); },
+  mpw_share__deps: ['$mpr'],
+  mpw_share: function (text) { return mpr()['share'](UTF8ToString(text)) ? 1 : 0; },
 });
