@@ -150,7 +150,10 @@ expect_exit $? 1
 [ "$(wc -c <"$WORK/long.err")" -lt 2000 ] && pass "a 300 KB node name makes short lines" \
   || fail "$(wc -c <"$WORK/long.err") bytes of error for a long node name"
 shot="$WORK/no-such-folder/shot"$'\033]0;owned\007'".png"
-SDL_VIDEODRIVER=offscreen "$BIN" --headless --max-seconds 0.1 --screenshot "$shot" --save-dir "$WORK/shot" \
+# The offscreen driver leaks in libraries unloaded before the leak check runs,
+# so no suppression can name them: leak checks are off for window runs.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen \
+  "$BIN" --headless --max-seconds 0.1 --screenshot "$shot" --save-dir "$WORK/shot" \
   >"$WORK/shot.log" 2>"$WORK/shot.err"
 expect_exit $? 1
 expect_contains "$WORK/shot.err" 'could not write the screenshot'
