@@ -1,0 +1,14 @@
+// An error answer: the HTTP status, a code a client can act on and a message a
+// person can read. Every error the server gives is one, sent as
+// {"error": {"code": "...", "message": "..."}}.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+struct ApiError : std::runtime_error {
+    ApiError(int status, std::string code, const std::string& message)
+        : std::runtime_error(message), Status(status), Code(std::move(code)) {}
+    int Status;
+    std::string Code;
+};

@@ -1,0 +1,27 @@
+// An answer as a player chose it, the form a daily run sends: a count
+// {"count": 3}, the order of kinds {"order": ["Dog", "Panda"]}, the set of routes
+// {"routes": [["B1", "E2"]]} or the animal {"animal": "Rabbit"} (or "None"),
+// never the place of a button. Both sides are brought to one canonical form
+// (routes sorted, repeats dropped), so judging is an equality.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "flow/AnswerKind.h"
+#include "question/QuestionBase.h"
+
+class ChosenAnswer {
+public:
+    // Bounds of a sent answer, far above anything a level asks.
+    static constexpr int kMaxCount = 99;
+    static constexpr size_t kMaxItems = 20;
+    static constexpr size_t kMaxPointName = 16;
+
+    // The right answer to a built question, canonical.
+    static nlohmann::json RightOf(const Model::Question::QuestionBase& question);
+    // A sent answer for a level of that kind, canonical; none with `error` when
+    // it is not of the kind's form.
+    static std::optional<nlohmann::json> Read(EAnswerKind kind, const nlohmann::json& sent, std::string& error);
+};
