@@ -174,7 +174,8 @@ fs.writeFileSync(path.join(site, 'index.html'), html);
 const common = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
   'icon-maskable-512.png', ...Object.values(buildInfo.streams)];
 const files = {webp: [...common, ...packs.map((p) => p.webp.file)], png: [...common, ...packs.map((p) => p.png.file)]};
-const worker = fill(read(path.join(page, 'sw.js')).toString(), {'@VERSION@': scriptJson(version), '@FILES@': scriptJson(files)});
+const worker = fill(read(path.join(page, 'sw.js')).toString(),
+  {"'@VERSION@'": scriptJson(version), '/* @FILES@ */ {webp: [], png: []}': scriptJson(files)});
 fs.writeFileSync(path.join(site, 'sw.js'), worker);
 
 // Pre-compressed copies of what compresses, for a server that sends them as they are.

@@ -8,7 +8,7 @@ import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {answerRight, buildDir, buildInfo, fingerTap, launch, nextButton, node, open as openAt, phone,
+import {answerRight, buildDir, buildInfo, launch, nextButton, node, open as openAt, phone,
   seedProgress, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
 
 let server;

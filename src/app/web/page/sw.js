@@ -8,8 +8,9 @@
 // The page itself is asked from the network first (so an update is seen at
 // once) and comes from the cache only when the network cannot answer.
 'use strict';
-const VERSION = @VERSION@;
-const FILES = @FILES@;
+// Filled in by the site's packaging: the build's version and its files for each kind of pictures.
+const VERSION = '@VERSION@';
+const FILES = /* @FILES@ */ {webp: [], png: []};
 const CACHE = 'memory-parade-' + VERSION;
 const PICTURES = new URL(self.location.href).searchParams.get('pictures') === 'png' ? 'png' : 'webp';
 
