@@ -68,15 +68,17 @@ function(mp_window_smoke_test)
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_smoke.sh $<TARGET_FILE:memory-parade>
                      $<TARGET_FILE:ui_png_check>)
     set_tests_properties(e2e.window_offscreen PROPERTIES TIMEOUT 120)
+    # Every screen drawn the cheap way against the plain way, pixel for pixel.
+    add_test(NAME e2e.draw_compare
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>
+                     $<TARGET_FILE:ui_png_check>)
+    set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
 # Headless runs, content checks and statistics load nothing of the desktop.
 add_test(NAME e2e.no_desktop_libs COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/no_desktop_libs.sh $<TARGET_FILE:memory-parade>)
 set_tests_properties(e2e.no_desktop_libs PROPERTIES TIMEOUT 120)
-# Every screen drawn the cheap way against the plain way, pixel for pixel.
-add_test(NAME e2e.draw_compare COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>)
-set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
 # A real-time window offscreen, whose driver claims a vsync it never waits for:
 # the loop keeps its frame rate and the GL driver's queue stays short. A
 # sanitizer build's memory is its own, so only its time is judged.

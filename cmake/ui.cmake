@@ -21,6 +21,7 @@ target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)
+mp_tests(test_sdl sdl mp_sdl)
 # The shipped word breaks (assets/text/word_breaks.json) are what the segmentation
 # script makes of today's texts: it cuts them again with Debian's python3-jieba and
 # compares. When a text changes, run the script (see assets/tools/README.md).

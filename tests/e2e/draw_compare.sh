@@ -5,8 +5,13 @@
 # play, the answer screen and the screen after a wrong answer of every question
 # kind, the revive choice, and the widget gallery. The pictures must be the same
 # to the byte: the encoder is the same, so any changed pixel shows.
-# Usage: draw_compare.sh PATH/TO/memory-parade
+# The one change meant, half-size textures of large opaque pictures in a window
+# at most half the reference size, is measured apart: the menu and the level
+# with whole pictures (MP_WHOLE_PICTURES=1) lie within a mean difference of half a step
+# of the same screens drawn from the half-size ones.
+# Usage: draw_compare.sh PATH/TO/memory-parade PATH/TO/ui_png_check
 source "$(dirname "$0")/lib.sh"
+CHECK="$2"
 CONTENT="$(dirname "$0")/../../assets/content"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # The GL drivers keep allocations of their own past exit; see window_smoke.sh.
@@ -55,6 +60,18 @@ for pair in Stat:count Sequence:order_3 Path:route WhoGetFood:food_2; do
     cmp -s "$png" "$WORK/$kind/cheap/$name" && pass "$kind $name the same" || fail "$kind $name differs"
   done
   [ "$(ls "$WORK/$kind/plain" | wc -l)" = 5 ] && pass "$kind: five screens" || fail "$kind: screens missing"
+done
+
+echo "== whole pictures against half-size ones"
+mkdir -p "$WORK/whole"
+shots "$WORK/whole" >"$WORK/whole.txt"
+MP_WHOLE_PICTURES=1 "$BIN" --seed 5 --content "$WORK/content_Stat" --script "$WORK/whole.txt" \
+  --save-dir "$WORK/save_whole" >/dev/null 2>"$WORK/whole.err" || fail "whole pictures: $(cat "$WORK/whole.err")"
+for name in menu play; do
+  ! cmp -s "$WORK/whole/$name.png" "$WORK/Stat/cheap/$name.png" && pass "$name: the half-size meadow shows" \
+    || fail "$name: whole and half-size pictures drew the same"
+  "$CHECK" --compare "$WORK/whole/$name.png" "$WORK/Stat/cheap/$name.png" 0.5 && pass "$name: within the mean" \
+    || fail "$name: half-size pictures change the screen too much"
 done
 
 for way in plain cheap; do

@@ -21,6 +21,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 const char* kNoDisplay =
@@ -82,9 +83,10 @@ bool SdlPlatform::Open(const Options& options) {
     IMG_Init(IMG_INIT_PNG);
     mFonts = std::make_unique<SdlFonts>();
     if (!mFonts->Open()) Log::Error("memory-parade: " + mFonts->Error());
-    mRenderer = std::make_unique<SdlRenderer>(mSdlRenderer, mFonts.get());
-    // For comparing screenshots with frames drawn the plain way.
+    mRenderer = std::make_unique<SdlRenderer>(mSdlRenderer, mFonts.get(), Canvas::kReferenceResolution);
+    // For comparing screenshots with frames drawn the plain way, and with whole pictures.
     mRenderer->plainDraw = Named(SDL_getenv("MP_DRAW_PLAIN"), "1");
+    mRenderer->halfPictures = !Named(SDL_getenv("MP_WHOLE_PICTURES"), "1");
     mAudio = std::make_unique<SdlAudio>();
     if (options.audio) mAudio->Open();
 

@@ -10,6 +10,7 @@
 #include <thread>  // for decoding pictures side by side
 
 #include "platform/backend/sdl/FrameFences.h"
+#include "platform/backend/sdl/HalfPicture.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/backend/sdl/SurfaceOpacity.h"
 
@@ -23,8 +24,8 @@ constexpr size_t kPreloadThreads = 4;
 constexpr int kMaxFramesInFlight = 2;
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts)
-    : mRenderer(renderer), mFonts(fonts), mFences(std::make_unique<FrameFences>(kMaxFramesInFlight, [this] { Finish(); })) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, Vec2 reference)
+    : mRenderer(renderer), mFonts(fonts), mReference(reference), mFences(std::make_unique<FrameFences>(kMaxFramesInFlight, [this] { Finish(); })) {}
 
 SdlRenderer::~SdlRenderer() {
     mFences.reset();
@@ -46,15 +47,42 @@ TextureId SdlRenderer::Keep(SDL_Texture* texture, bool opaque) {
     return static_cast<TextureId>(mTextures.size());
 }
 
-TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface) {
+TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface, const std::string& file) {
     TextureInfo info;
     if (!surface) return info;
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, surface)) {
-        SDL_QueryTexture(t, nullptr, nullptr, &info.width, &info.height);
-        info.id = Keep(t, SurfaceOpacity::Opaque(*surface));
+    const bool opaque = SurfaceOpacity::Opaque(*surface);
+    SDL_Surface* half = halfPictures && PictureScale() <= 0.5f && HalfPicture::Fits(*surface, opaque)
+                            ? HalfPicture::Make(*surface)
+                            : nullptr;
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, half ? half : surface)) {
+        // Layout goes by the picture's own size, whatever size its texture has.
+        info.width = surface->w;
+        info.height = surface->h;
+        info.id = Keep(t, opaque);
+        if (half) mHalved.emplace_back(info.id, file);
     }
+    if (half) SDL_FreeSurface(half);
     SDL_FreeSurface(surface);
     return info;
+}
+
+float SdlRenderer::PictureScale() const {
+    const PixelSize out = OutputSize();
+    return std::min(static_cast<float>(out.width) / mReference.x, static_cast<float>(out.height) / mReference.y);
+}
+
+void SdlRenderer::RestoreHalvedPictures() {
+    // The window grew: the pictures drawn from half-size textures get their whole ones back, under the same ids.
+    for (const auto& [id, file] : mHalved) {
+        SDL_Surface* surface = IMG_Load(file.c_str());
+        SDL_Texture* full = surface ? SDL_CreateTextureFromSurface(mRenderer, surface) : nullptr;
+        if (surface) SDL_FreeSurface(surface);
+        if (!full) continue;
+        SDL_SetTextureBlendMode(full, SDL_BLENDMODE_BLEND);
+        SDL_DestroyTexture(mTextures[id - 1]);
+        mTextures[id - 1] = full;
+    }
+    mHalved.clear();
 }
 
 void SdlRenderer::Free(TextureId id) {
@@ -76,7 +104,7 @@ PixelSize SdlRenderer::OutputSize() const {
 
 TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
     if (auto it = mFiles.find(file); it != mFiles.end()) return it->second;
-    const TextureInfo info = KeepSurface(IMG_Load(file.c_str()));
+    const TextureInfo info = KeepSurface(IMG_Load(file.c_str()), file);
     mFiles.emplace(file, info);
     return info;
 }
@@ -97,7 +125,7 @@ void SdlRenderer::Preload(const std::vector<std::string>& files) {
     work();
     for (std::thread& t : pool) t.join();
     // Textures are made on this thread, the renderer's, in the files' order.
-    for (size_t i = 0; i < todo.size(); ++i) mFiles.emplace(todo[i], KeepSurface(surfaces[i]));
+    for (size_t i = 0; i < todo.size(); ++i) mFiles.emplace(todo[i], KeepSurface(surfaces[i], todo[i]));
 }
 
 TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {
@@ -141,6 +169,7 @@ bool StartsWithBackdrop(const DrawBatch& batch, PixelSize out) {
 void SdlRenderer::Draw(const DrawList& list) {
     std::vector<SDL_Vertex> vertices;
     const PixelSize out = OutputSize();
+    if (!mHalved.empty() && PictureScale() > 0.5f) RestoreHalvedPictures();
     for (size_t b = 0; b < list.Batches().size(); ++b) {
         const DrawBatch& batch = list.Batches()[b];
         SDL_Texture* texture = Texture(batch.texture);

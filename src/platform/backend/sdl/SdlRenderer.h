@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/Renderer.h"
+#include "platform/core/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,7 +22,8 @@ class FrameFences;
 
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts);
+    // `reference`: the canvas size that pictures are authored for.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, Vec2 reference);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer() override;
@@ -40,6 +43,9 @@ public:
     // backdrop became a clear and opaque pictures stopped blending; the pixels
     // are the same, which tests compare.
     bool plainDraw = false;
+    // Large opaque pictures get half-size textures while the window is at most
+    // half the reference size (see HalfPicture); off, every texture is whole.
+    bool halfPictures = true;
 
     void Clear(Color color);
     // Writes what has been drawn since Clear; call before Present.
@@ -53,8 +59,12 @@ public:
 
 private:
     TextureId Keep(SDL_Texture* texture, bool opaque);
-    // A texture of the surface, which it frees; id 0 when there is none.
-    TextureInfo KeepSurface(SDL_Surface* surface);
+    // A texture of the surface (decoded from `file`), which it frees; id 0 when
+    // there is none. In a window at most half the reference size, large opaque
+    // pictures get half-size textures.
+    TextureInfo KeepSurface(SDL_Surface* surface, const std::string& file);
+    float PictureScale() const;
+    void RestoreHalvedPictures();
     void Free(TextureId id);
     void DropUnusedText();
 
@@ -66,6 +76,8 @@ private:
     SdlFonts* mFonts;
     std::vector<SDL_Texture*> mTextures;  // by id - 1; null when free
     std::vector<bool> mOpaque;            // by id - 1: every pixel has full alpha
+    Vec2 mReference;
+    std::vector<std::pair<TextureId, std::string>> mHalved;  // half-size textures and their files
     std::vector<TextureId> mFreeIds;
     std::map<std::string, TextureInfo> mFiles;
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
