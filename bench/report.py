@@ -27,26 +27,41 @@ sys.path.insert(0, HERE)
 import big_content  # noqa: E402
 
 med = statistics.median
+TIME = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
 
 
 def ram_disk():
     return "/dev/shm" if os.path.isdir("/dev/shm") else None
 
 
-def run(args, env=None, first_frame=False, ok_codes=(0,)):
-    """Wall seconds (to the first frame shown when asked), peak resident KiB, stdout and stderr of one process."""
+def run(args, env=None, first_frame=False, ok_codes=(0,), wrap=True):
+    """Wall seconds (to the first frame shown when asked), peak resident KiB, stdout and stderr of one process.
+
+    wrap=False runs it straight from here (for timing a process start alone; its peak is then not its own)."""
     if first_frame:
         env = dict(env or os.environ, MP_FIRST_FRAME_STAMP="1")
+    # A child forked from this Python keeps its peak memory past exec, so small
+    # programs would all read as this Python's size: GNU time, small itself, forks
+    # the program and reports its own peak.
+    peak_file = tempfile.NamedTemporaryFile(delete=False)
+    peak_file.close()
+    wrapped = [TIME, "-q", "-f", "%M", "-o", peak_file.name] + args if TIME and wrap else args
     start = time.perf_counter()
     start_mono = time.clock_gettime(time.CLOCK_MONOTONIC)
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        proc = subprocess.Popen(args, stdout=out, stderr=err, env=env)
+        proc = subprocess.Popen(wrapped, stdout=out, stderr=err, env=env)
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
         out.seek(0)
         err.seek(0)
         stdout, stderr = out.read().decode(errors="replace"), err.read().decode(errors="replace")
     code = os.waitstatus_to_exitcode(status)
+    peak = usage.ru_maxrss
+    with open(peak_file.name) as f:
+        reported = f.read().split()
+    os.unlink(peak_file.name)
+    if TIME and wrap and reported and reported[-1].isdigit():
+        peak = int(reported[-1])
     if code not in ok_codes:
         sys.exit(f"bench: {' '.join(args)} failed ({code}): {stderr[-400:]}")
     if first_frame:
@@ -54,7 +69,7 @@ def run(args, env=None, first_frame=False, ok_codes=(0,)):
         if not stamp:
             sys.exit(f"bench: {args[0]} printed no first-frame stamp")
         wall = float(stamp.group(1)) - start_mono
-    return wall, usage.ru_maxrss, stdout, stderr
+    return wall, peak, stdout, stderr
 
 
 def window_env():
@@ -117,8 +132,8 @@ class Bench:
         game, bare = [], []
         true = shutil.which("true") or "/bin/true"
         for _ in range(self.runs * 3):
-            game.append(run([self.binary, "--headless", "--no-such-option"], ok_codes=(2,))[0])
-            bare.append(run([true])[0])
+            game.append(run([self.binary, "--headless", "--no-such-option"], ok_codes=(2,), wrap=False)[0])
+            bare.append(run([true], wrap=False)[0])
         env = dict(os.environ, LD_TRACE_LOADED_OBJECTS="1")
         listed = subprocess.run([self.binary], env=env, capture_output=True, text=True).stdout
         libraries = [line for line in listed.splitlines() if line.strip() and "linux-vdso" not in line]
