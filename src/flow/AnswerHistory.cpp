@@ -1,19 +1,17 @@
-// The stored form of the answer history, its bound, and the damaged-history path.
+// An answer's payload, the two stored forms, and the history over its journal.
 #include "flow/AnswerHistory.h"
 
 #include <climits>
 #include <cmath>
-
 #include <fmt/format.h>
-
 #include <iterator>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
-
-using nlohmann::json;
+#include "platform/core/RecordReader.h"
+#include "platform/core/Records.h"
 
 const char* ToString(EAnswerResult result) {
     switch (result) {
@@ -31,131 +29,139 @@ std::optional<EAnswerResult> AnswerResultFromString(std::string_view text) {
 }
 
 namespace {
-constexpr int kVersion = 1;
+// An answer's payload nests no deeper than its own object; a newer version's may a little.
+constexpr size_t kMaxDepth = 8;
 
-std::optional<AnswerRecord> ReadEntry(const json& e) {
-    static const char* const kMembers[] = {"Date", "Level", "Kind", "Result", "Seconds", "Seed", "Sorce", "Daily"};
-    if (!e.is_object()) return std::nullopt;
-    for (const auto& [name, value] : e.items()) {
-        bool known = false;
-        for (const char* m : kMembers) known = known || name == m;
-        if (!known) return std::nullopt;
-    }
-    AnswerRecord r;
-    const auto date = e.find("Date");
-    const auto level = e.find("Level");
-    const auto kind = e.find("Kind");
-    const auto result = e.find("Result");
-    if (date == e.end() || !date->is_string() || level == e.end() || !level->is_number_integer() ||
-        kind == e.end() || !kind->is_string() || result == e.end() || !result->is_string())
+// The answers of the one-document form, each as the payload of a journal line
+// (every entry is kept as it was, read or not), or none when the text is not one.
+std::optional<std::vector<std::string>> OlderFormRecords(std::string_view text, int64_t& version) {
+    nlohmann::ordered_json j;
+    std::string error;
+    if (!BoundedJson::Parse(text, j, error, kMaxDepth + 2) || !j.is_object()) return std::nullopt;
+    const auto v = j.find("Version");
+    const auto answers = j.find("Answers");
+    if (v == j.end() || !v->is_number_integer() || v->get<int64_t>() < 1 || answers == j.end() ||
+        !answers->is_array())
         return std::nullopt;
-    const auto day = CivilDate::Parse(date->get<std::string>());
-    const auto k = AnswerKindFromId(kind->get<std::string>());
-    const auto res = AnswerResultFromString(result->get<std::string>());
-    const int64_t lv = level->get<int64_t>();
-    if (!day || !k || !res || lv < 1 || lv > INT32_MAX) return std::nullopt;
-    r.Date = *day;
-    r.Level = static_cast<int32_t>(lv);
-    r.Kind = *k;
-    r.Result = *res;
-    if (auto it = e.find("Seconds"); it != e.end()) {
-        if (!it->is_number() || !(it->get<double>() >= 0) || it->get<double>() > 1e6) return std::nullopt;
-        r.Seconds = it->get<float>();
-    }
-    if (auto it = e.find("Seed"); it != e.end()) {
-        if (!it->is_number_unsigned()) return std::nullopt;
-        r.Seed = it->get<uint64_t>();
-    }
-    if (auto it = e.find("Sorce"); it != e.end()) {
-        if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX)
-            return std::nullopt;
-        r.Sorce = static_cast<int32_t>(it->get<int64_t>());
-    }
-    if (auto it = e.find("Daily"); it != e.end()) {
-        if (!it->is_boolean()) return std::nullopt;
-        r.Daily = it->get<bool>();
-    }
-    return r;
+    version = v->get<int64_t>();
+    std::vector<std::string> records;
+    records.reserve(answers->size());
+    for (const auto& e : *answers) records.push_back(e.dump());
+    return records;
 }
 }  // namespace
 
+std::string AnswerHistory::Payload(const AnswerRecord& r) {
+    // Written directly (every member is a number, a bool or a fixed word): this is the cost of an answer.
+    return fmt::format(
+        "{{\"Date\":\"{0}\",\"Level\":{1},\"Kind\":\"{2}\",\"Result\":\"{3}\",\"Seconds\":{4},\"Seed\":{5},"
+        "\"Sorce\":{6},\"Daily\":{7}}}",
+        r.Date.ToString(), r.Level, InfoOf(r.Kind).id, ToString(r.Result),
+        std::round(static_cast<double>(r.Seconds) * 1000.0) / 1000.0, r.Seed, r.Sorce, r.Daily ? "true" : "false");
+}
+
+std::optional<AnswerRecord> AnswerHistory::FromPayload(std::string_view payload) {
+    nlohmann::ordered_json j;
+    std::string error;
+    if (!BoundedJson::Parse(payload, j, error, kMaxDepth) || !j.is_object()) return std::nullopt;
+    RecordReader in(j);
+    AnswerRecord r;
+    for (const char* needed : {"Date", "Level", "Kind", "Result"}) in.Require(needed);
+    in.Text("Date", r.Date, [](const std::string& t) { return CivilDate::Parse(t); });
+    in.Int("Level", r.Level, 1);
+    in.Text("Kind", r.Kind, [](const std::string& t) { return AnswerKindFromId(t); });
+    in.Text("Result", r.Result, [](const std::string& t) { return AnswerResultFromString(t); });
+    double seconds = 0;
+    if (in.Number("Seconds", seconds, 0, 1e6)) r.Seconds = static_cast<float>(seconds);
+    in.UInt64("Seed", r.Seed);
+    in.Int("Sorce", r.Sorce);
+    in.Bool("Daily", r.Daily);
+    if (!in.Ok()) return std::nullopt;
+    return r;
+}
+
 std::string AnswerHistory::Serialize(const std::vector<AnswerRecord>& answers) {
-    // One answer a line: readable, and a few hundred kilobytes at the bound.
-    // Written directly (every member is a number, a bool or a fixed word), as
-    // the whole entry is written again at every answer.
-    std::string text = fmt::format("{{\"Version\": {0}, \"Answers\": [", kVersion);
-    text.reserve(answers.size() * 140 + 64);
-    for (size_t i = 0; i < answers.size(); ++i) {
-        const AnswerRecord& r = answers[i];
-        fmt::format_to(std::back_inserter(text),
-                       "{0}{{\"Date\":\"{1}\",\"Level\":{2},\"Kind\":\"{3}\",\"Result\":\"{4}\",\"Seconds\":{5},"
-                       "\"Seed\":{6},\"Sorce\":{7},\"Daily\":{8}}}",
-                       i ? ",\n" : "\n", r.Date.ToString(), r.Level, InfoOf(r.Kind).id, ToString(r.Result),
-                       std::round(static_cast<double>(r.Seconds) * 1000.0) / 1000.0, r.Seed, r.Sorce,
-                       r.Daily ? "true" : "false");
-    }
-    text += "\n]}\n";
-    return text;
+    std::deque<std::string> records;
+    for (const AnswerRecord& r : answers) records.push_back(Payload(r));
+    return RecordJournal::Text(kSpec.version, records);
 }
 
 std::optional<std::vector<AnswerRecord>> AnswerHistory::Parse(std::string_view text, int* skipped) {
     if (skipped) *skipped = 0;
-    const json j = json::parse(text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
-    const auto version = j.find("Version");
-    const auto answers = j.find("Answers");
-    if (version == j.end() || !version->is_number_integer() || answers == j.end() || !answers->is_array())
+    std::vector<std::string> records;
+    const RecordJournal::Split split = RecordJournal::Parse(text, kSpec);
+    int64_t version = 0;
+    if (split.journal) {
+        records = split.records;
+    } else if (auto older = OlderFormRecords(text, version)) {
+        records = std::move(*older);
+    } else {
         return std::nullopt;
+    }
+    if (records.size() > kMaxAnswers) records.erase(records.begin(), records.end() - kMaxAnswers);
     std::vector<AnswerRecord> out;
-    out.reserve(answers->size());
-    for (const json& e : *answers) {
-        if (auto r = ReadEntry(e)) out.push_back(*r);
+    out.reserve(records.size());
+    for (const std::string& payload : records) {
+        if (auto r = FromPayload(payload)) out.push_back(*r);
         else if (skipped) ++*skipped;
     }
-    if (out.size() > kMaxAnswers) out.erase(out.begin(), out.end() - static_cast<std::ptrdiff_t>(kMaxAnswers));
     return out;
 }
 
 void AnswerHistory::Load() {
     mAnswers.clear();
-    mWritable = true;
+    mRead.clear();
+    mSaveFailed = false;
+    mJournal = RecordJournal(kSpec);
     KeyValueStore& store = KeyValueStore::Main();
-    const KeyValueStore::ReadResult read = store.Read(kKey);
-    if (read.status == KeyValueStore::ReadStatus::Absent) return;
-    if (read.status == KeyValueStore::ReadStatus::Unreadable) {
-        Log::Warning("AnswerHistory: the stored history cannot be read; answers of this run are not recorded");
-        mWritable = false;
-        return;
+    const RecordJournal::Loaded loaded = mJournal.Load(store);
+    if (loaded.status == RecordJournal::Status::Other) {
+        int64_t version = 0;
+        if (auto older = OlderFormRecords(loaded.text, version)) {
+            if (version != 1)
+                Log::Warning(fmt::format("{0}: the stored history says Version {1}, which this game does not know; "
+                                         "its answers are read where possible and kept",
+                                         kKey, version));
+            const size_t count = older->size();
+            if (mJournal.CarryOver(std::move(*older), store))
+                Log::Info(fmt::format("{0}: {1} answers carried over to the journal", kKey, count));
+        } else if (Records::KeepDamaged(store, kKey, loaded.text, "not an answer history")) {
+            mJournal.StartOver();
+        }
     }
+    TakeRecords();
+}
+
+void AnswerHistory::TakeRecords() {
     int skipped = 0;
-    if (auto parsed = Parse(read.value, &skipped)) {
-        mAnswers = std::move(*parsed);
-        if (skipped > 0)
-            Log::Warning(fmt::format("AnswerHistory: skipped {0} entr{1} with unknown members or kinds", skipped,
-                                     skipped == 1 ? "y" : "ies"));
-        return;
+    for (const std::string& payload : mJournal.Records()) {
+        auto r = FromPayload(payload);
+        mRead.push_back(r.has_value());
+        if (r) mAnswers.push_back(*r);
+        else ++skipped;
     }
-    // Damaged: kept aside before anything is written over it; the progress record is another entry.
-    if (store.SetString(kBadKey, read.value)) {
-        Log::Warning(fmt::format("AnswerHistory: the stored history is damaged; kept as {0}, starting a new one",
-                                 kBadKey));
-    } else {
-        Log::Warning("AnswerHistory: the stored history is damaged and could not be set aside; answers of this run "
-                     "are not recorded");
-        mWritable = false;
-    }
+    if (skipped > 0)
+        Log::Warning(fmt::format("{0}: {1} answer{2} this game cannot read (a newer version's?) left out of the "
+                                 "figures and kept as they are",
+                                 kKey, skipped, skipped == 1 ? "" : "s"));
 }
 
 bool AnswerHistory::Append(const AnswerRecord& record) {
+    KeyValueStore& store = KeyValueStore::Main();
+    const bool stored = mJournal.Append(Payload(record), store);
     mAnswers.push_back(record);
-    if (mAnswers.size() > kMaxAnswers)
-        mAnswers.erase(mAnswers.begin(), mAnswers.end() - static_cast<std::ptrdiff_t>(kMaxAnswers));
-    if (!mWritable) return false;
-    if (KeyValueStore::Main().SetString(kKey, Serialize(mAnswers))) {
+    mRead.push_back(true);
+    while (mRead.size() > mJournal.Records().size()) {
+        if (mRead.front()) mAnswers.erase(mAnswers.begin());
+        mRead.pop_front();
+    }
+    if (stored) {
         mSaveFailed = false;
         return true;
     }
-    if (!mSaveFailed) Log::Warning("AnswerHistory: the answer history could not be saved; the game goes on");
+    // Quiet when the history is left untouched or another game holds the folder: that was said.
+    if (!mSaveFailed && !store.HeldElsewhere() && !store.StateOf(kKey).held)
+        Log::Warning("AnswerHistory: the answer history could not be saved; the game goes on");
     mSaveFailed = true;
     return false;
 }

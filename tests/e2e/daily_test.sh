@@ -48,9 +48,9 @@ echo "== a damaged history is set aside by the game, the progress record kept"
 cp "$WORK/a/GameData" "$WORK/bad/GameData"
 "$BIN" --headless --seed 2 --autoplay right --max-levels 1 --save-dir "$WORK/bad" >"$WORK/bad.log" 2>/dev/null
 expect_exit $? 0
-expect_contains "$WORK/bad.log" "AnswerHistory: the stored history is damaged; kept as AnswerHistory.bad"
+expect_contains "$WORK/bad.log" "AnswerHistory: the stored entry is damaged (not an answer history); its text is kept as AnswerHistory.bad."
 expect_contains "$WORK/bad.log" "Load GameData Succeed"
-[ "$(cat "$WORK/bad/AnswerHistory.bad")" = "{ broken" ] && pass "kept aside" || fail "not kept aside"
+[ "$(cat "$WORK"/bad/AnswerHistory.bad.*)" = "{ broken" ] && pass "kept aside" || fail "not kept aside"
 
 echo "== bad values"
 for args in "--daily 2026-13-01" "--daily" "--date 23.12.2026" "--store-login maybe" "--store-client-id ABC"; do

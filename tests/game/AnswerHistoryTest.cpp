@@ -10,6 +10,7 @@
 #include "flow/AnswerRecorder.h"
 #include "question/StatQuestion.h"
 #include "platform/core/Clock.h"
+#include "platform/core/RecordJournal.h"
 
 namespace {
 AnswerRecord Answer(int i) {
@@ -91,23 +92,113 @@ TEST_F(AnswerHistoryTest, ARefusedWriteKeepsTheStoredHistoryWholeAndIsSaidOnce) 
 }
 
 TEST_F(AnswerHistoryTest, ADamagedHistoryIsSetAsideAndTheProgressRecordIsLeftAlone) {
-    const char* damaged[] = {"not json at all", "[1, 2, 3]", R"({"Version": 1})", R"({"Version": 1, "Answers": 7})",
-                             R"({"Answers": []})", "{\"Version\": 1, \"Answers\": [{\"Date\""};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    const std::string journal = AnswerHistory::Serialize({Answer(7), Answer(8)});
+    const std::string badChecksum = journal.substr(0, journal.find('\n') + 1) + "3 00000000 {x}\n" +
+                                    journal.substr(journal.find('\n') + 1);
+    struct Case {
+        std::string text;
+        std::vector<AnswerRecord> kept;  // the whole records that stay
+    };
+    const Case cases[] = {{"not json at all", {}},
+                          {"[1, 2, 3]", {}},
+                          {R"({"Version": 1})", {}},
+                          {R"({"Version": 1, "Answers": 7})", {}},
+                          {R"({"Answers": []})", {}},
+                          {"{\"Version\": 1, \"Answers\": [{\"Date\"", {}},
+                          {badChecksum, {Answer(7), Answer(8)}},
+                          {"12 0badcafe {\"Version\":2}\n" + journal.substr(journal.find('\n') + 1), {Answer(7), Answer(8)}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         store.SetString("GameData", "{\"CurLevel\": 4}");
-        store.SetString(AnswerHistory::kKey, text);
+        store.SetString(AnswerHistory::kKey, c.text);
+        for (const auto& copy : store.Keys("AnswerHistory.bad.")) store.DeleteKey(copy);
         log.Clear();
         AnswerHistory h;
         h.Load();
-        EXPECT_TRUE(h.Answers().empty());
-        EXPECT_EQ(store.GetString(AnswerHistory::kBadKey), text);
-        EXPECT_EQ(Warnings("AnswerHistory: the stored history is damaged; kept as AnswerHistory.bad"), 1u);
+        EXPECT_EQ(h.Answers(), c.kept);
+        const auto copies = store.Keys("AnswerHistory.bad.");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(store.GetString(copies[0]), c.text);
+        EXPECT_EQ(Warnings("AnswerHistory: the stored entry is damaged"), 1u);
         EXPECT_TRUE(h.Append(Answer(1)));
         AnswerHistory again;
         again.Load();
-        EXPECT_EQ(again.Answers(), std::vector<AnswerRecord>{Answer(1)});
+        std::vector<AnswerRecord> expected = c.kept;
+        expected.push_back(Answer(1));
+        EXPECT_EQ(again.Answers(), expected);
         EXPECT_EQ(store.GetString("GameData"), "{\"CurLevel\": 4}");
+        EXPECT_EQ(store.Keys("AnswerHistory.bad.").size(), 1u);
+    }
+}
+
+TEST_F(AnswerHistoryTest, ATornLastLineIsDroppedAndTheNextAnswerFollowsWholeLines) {
+    const std::string whole = AnswerHistory::Serialize({Answer(1), Answer(2)});
+    const std::string line = RecordJournal::Line(AnswerHistory::Payload(Answer(3)));
+    for (const std::string& torn : {line.substr(0, line.size() / 2), line.substr(0, line.size() - 1),
+                                    std::string(40, '\0'), line.substr(0, 20) + "\n"}) {
+        store.SetString(AnswerHistory::kKey, whole + torn);
+        log.Clear();
+        AnswerHistory h;
+        h.Load();
+        EXPECT_EQ(h.Answers(), (std::vector<AnswerRecord>{Answer(1), Answer(2)}));
+        EXPECT_EQ(Warnings("AnswerHistory: the last record was cut off"), 1u);
+        EXPECT_TRUE(store.Keys("AnswerHistory.bad.").empty());
+        EXPECT_EQ(store.GetString(AnswerHistory::kKey), whole);
+        ASSERT_TRUE(h.Append(Answer(4)));
+        AnswerHistory again;
+        again.Load();
+        EXPECT_EQ(again.Answers(), (std::vector<AnswerRecord>{Answer(1), Answer(2), Answer(4)}));
+    }
+}
+
+TEST_F(AnswerHistoryTest, AnAnswerAddsOneLineAndPastTheCapTheJournalIsCompacted) {
+    AnswerHistory h;
+    h.Load();
+    std::string expected = AnswerHistory::Serialize({});
+    const size_t lines = AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack;
+    for (size_t i = 0; i < lines; ++i) {
+        ASSERT_TRUE(h.Append(Answer(static_cast<int>(i))));
+        expected += RecordJournal::Line(AnswerHistory::Payload(Answer(static_cast<int>(i))));
+    }
+    EXPECT_EQ(store.GetString(AnswerHistory::kKey), expected);  // every answer appended, none rewritten
+    ASSERT_TRUE(h.Append(Answer(static_cast<int>(lines))));
+    std::vector<AnswerRecord> newest;
+    for (size_t i = lines + 1 - AnswerHistory::kMaxAnswers; i <= lines; ++i) newest.push_back(Answer(static_cast<int>(i)));
+    EXPECT_EQ(store.GetString(AnswerHistory::kKey), AnswerHistory::Serialize(newest));
+    EXPECT_EQ(h.Answers(), newest);
+}
+
+TEST_F(AnswerHistoryTest, TheOlderFormIsCarriedOverWholeWithWhatThisGameCannotRead) {
+    const std::string unknown = R"({"Date":"2026-12-02","Level":3,"Kind":"Juggling","Result":"Right"})";
+    const std::string older = R"({"Version": 1, "Answers": [)" + AnswerHistory::Payload(Answer(1)) + ",\n" + unknown +
+                              ",\n" + AnswerHistory::Payload(Answer(2)) + "\n]}\n";
+    store.SetString(AnswerHistory::kKey, older);
+    AnswerHistory h;
+    h.Load();
+    EXPECT_EQ(h.Answers(), (std::vector<AnswerRecord>{Answer(1), Answer(2)}));
+    EXPECT_TRUE(store.Keys("AnswerHistory.bad.").empty());
+    const std::string journal = store.GetString(AnswerHistory::kKey);
+    const auto split = RecordJournal::Parse(journal, AnswerHistory::kSpec);
+    ASSERT_TRUE(split.journal);
+    EXPECT_EQ(split.version, 2);
+    ASSERT_EQ(split.records.size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(split.records[1]), nlohmann::json::parse(unknown));
+    EXPECT_TRUE(log.Contains("3 answers carried over"));
+}
+
+TEST_F(AnswerHistoryTest, ANewerVersionIsReadWherePossibleAndNeverWrittenLower) {
+    for (const std::string& stored :
+         {RecordJournal::Text(3, {AnswerHistory::Payload(Answer(1))}),
+          std::string(R"({"Version": 2, "Answers": [)") + AnswerHistory::Payload(Answer(1)) + "]}"}) {
+        SCOPED_TRACE(stored);
+        store.SetString(AnswerHistory::kKey, stored);
+        AnswerHistory h;
+        h.Load();
+        EXPECT_EQ(h.Answers(), std::vector<AnswerRecord>{Answer(1)});
+        for (size_t i = 0; i <= AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack; ++i) h.Append(Answer(2));
+        const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kSpec);
+        EXPECT_GE(split.version, stored.front() == '{' ? 2 : 3);
+        EXPECT_LT(split.records.size(), AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack);  // compacted
     }
 }
 
@@ -121,11 +212,11 @@ TEST_F(AnswerHistoryTest, AnUnreadableHistoryIsNeverWrittenOver) {
     EXPECT_EQ(store.GetString(AnswerHistory::kKey), "kept");
 }
 
-TEST_F(AnswerHistoryTest, EntriesWithUnknownMembersOrKindsAreSkippedWithOneWarning) {
+TEST_F(AnswerHistoryTest, AnswersThisGameCannotReadAreLeftOutOfTheFiguresAndKept) {
     const std::string good = R"({"Date":"2026-12-02","Level":3,"Kind":"Path","Result":"Wrong","Seconds":2.5})";
-    const char* bad[] = {
+    const std::string newer = R"({"Date":"2026-12-02","Level":3,"Kind":"Path","Result":"Right","Hint":1})";
+    const char* unreadable[] = {
         R"({"Date":"2026-12-02","Level":3,"Kind":"Juggling","Result":"Right"})",
-        R"({"Date":"2026-12-02","Level":3,"Kind":"Path","Result":"Right","Colour":"red"})",
         R"({"Date":"2026-02-30","Level":3,"Kind":"Path","Result":"Right"})",
         R"({"Date":"2026-12-02","Level":0,"Kind":"Path","Result":"Right"})",
         R"({"Date":"2026-12-02","Level":3,"Kind":"Path","Result":"Maybe"})",
@@ -133,18 +224,27 @@ TEST_F(AnswerHistoryTest, EntriesWithUnknownMembersOrKindsAreSkippedWithOneWarni
         R"({"Level":3,"Kind":"Path","Result":"Right"})",
         R"("just text")",
     };
-    std::string text = R"({"Version": 1, "Answers": [)" + good;
-    for (const char* b : bad) text += std::string(",") + b;
-    text += "," + good + "]}";
-    store.SetString(AnswerHistory::kKey, text);
+    std::deque<std::string> records = {good, newer};
+    for (const char* u : unreadable) records.push_back(u);
+    records.push_back(good);
+    store.SetString(AnswerHistory::kKey, RecordJournal::Text(2, records));
     AnswerHistory h;
     h.Load();
-    ASSERT_EQ(h.Answers().size(), 2u);
+    ASSERT_EQ(h.Answers().size(), 3u);  // an unknown member alone does not stop an answer being read
     EXPECT_EQ(h.Answers()[0].Kind, EAnswerKind::Path);
     EXPECT_EQ(h.Answers()[0].Result, EAnswerResult::Wrong);
     EXPECT_EQ(h.Answers()[0].Seconds, 2.5f);
-    EXPECT_EQ(Warnings("AnswerHistory: skipped 8 entries with unknown members or kinds"), 1u);
-    EXPECT_EQ(store.GetString(AnswerHistory::kBadKey), "");
+    EXPECT_EQ(Warnings("AnswerHistory: 7 answers this game cannot read"), 1u);
+    EXPECT_TRUE(store.Keys("AnswerHistory.bad.").empty());
+    // Kept through appends and the rewrite after a torn line.
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(h.Append(Answer(1)));
+    store.Append(AnswerHistory::kKey, "12 0123");
+    AnswerHistory again;
+    again.Load();
+    EXPECT_EQ(again.Answers().size(), 13u);
+    const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kSpec);
+    ASSERT_GE(split.records.size(), records.size());
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), split.records.begin()));
 }
 
 namespace {

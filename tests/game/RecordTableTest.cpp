@@ -9,62 +9,114 @@
 #include <map>
 #include <optional>
 
+#include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
 #include "flow/GameDataJson.h"
 #include "platform/core/BadCopies.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
+#include "platform/core/RecordJournal.h"
 #include "screens/SoundSettings.h"
 
 namespace {
 const CivilDate kDay{2026, 12, 23};
 
+enum class Outcome {
+    Untouched,  // never written over, no copy; the player is told progress is not saved
+    KeptAside,  // a dated copy holds the stored text exactly; the entry starts again
+    Kept,       // read where possible; what this game cannot read is written back as it was
+};
+
 // One stored entry: its key, a whole stored value, how the game uses it (loads
-// it and saves a change), and the damages only its members can have.
+// it and saves a change), and how each damage looks in its stored form.
 struct Entry {
     const char* key;
     std::string stored;
     std::function<void()> use;
+    // The stored text with `member` added to its object (to a record, in a journal).
+    std::function<std::string(const std::string& member)> with;
     std::string wrongTyped;  // a member of the wrong type
     std::string outOfRange;  // a number past its range; empty when the entry has none
-    std::string withMember(const std::string& member) const {
-        return "{" + member + ", " + stored.substr(stored.find('{') + 1);
-    }
+    // The stored text of a newer version (9), with `member` added.
+    std::function<std::string(const std::string& member)> newer;
+    // Damages whose outcome differs for this entry: a journal keeps a record it
+    // cannot read in place, so nothing of it is lost without a copy.
+    std::map<std::string, Outcome> outcomes = {};
 };
+
+// Objects: the member goes first; a newer version names itself first.
+Entry ObjectEntry(const char* key, std::string stored, std::function<void()> use, std::string wrongTyped,
+                  std::string outOfRange) {
+    auto with = [stored](const std::string& member) { return "{" + member + ", " + stored.substr(1); };
+    auto newer = [stored](const std::string& member) {
+        std::string t = "{\"Version\": 9, " + member + ", " + stored.substr(1);
+        if (const size_t at = t.find("\"Version\": 1,"); at != std::string::npos) t.erase(at, 14);
+        return t;
+    };
+    return {key, stored, std::move(use), with, std::move(wrongTyped), std::move(outOfRange), newer};
+}
+
+AnswerRecord AnAnswer(int level) {
+    AnswerRecord r;
+    r.Date = kDay;
+    r.Level = level;
+    r.Kind = EAnswerKind::Path;
+    r.Seconds = 2.5f;
+    return r;
+}
+
+// The answer history: a journal of two answers, the first one changed.
+Entry HistoryEntry() {
+    auto journal = [](int64_t version, const std::string& member) {
+        std::string first = AnswerHistory::Payload(AnAnswer(1));
+        first.insert(1, member + ",");
+        return RecordJournal::Text(version, {first, AnswerHistory::Payload(AnAnswer(2))});
+    };
+    const std::string stored = AnswerHistory::Serialize({AnAnswer(1), AnAnswer(2)});
+    return {"AnswerHistory",
+            stored,
+            [] {
+                AnswerHistory h;
+                h.Load();
+                h.Append(AnAnswer(3));
+            },
+            [journal](const std::string& member) { return journal(2, member); },
+            journal(2, R"("Level":"3")"),
+            journal(2, R"("Sorce":99999999999)"),
+            [journal](const std::string& member) { return journal(9, member); },
+            {{"WrongTypedMember", Outcome::Kept},
+             {"NumberOutOfRange", Outcome::Kept},
+             {"NewerVersionWithMembersItCannotRead", Outcome::Kept}}};
+}
 
 std::vector<Entry> Entries() {
     return {
-        {"GameData",
-         R"({"CurLevel": 41, "MaxPassedLevel": 40, "CurSorce": 1018, "MaxSorce": 1018, "RevivedTimes": 0,
-             "StartLevel": 1, "NoticedMaxLevel": 30})",
-         [] {
-             Model::GameData d;
-             Records::Load<GameDataJson>(d);
-             d.CurSorce += 5;
-             Records::Save<GameDataJson>(d);
-         },
-         R"({"CurLevel": 41, "MaxSorce": 1200.0})", R"({"CurLevel": 41, "MaxPassedLevel": [4]})"},
-        {"SoundSettings", R"({"Version": 1, "SoundIsOn": false, "MusicIsOn": true})",
-         [] {
-             SoundSettings s = SoundSettings::Load();
-             s.MusicIsOn = !s.MusicIsOn;
-             s.Save();
-         },
-         R"({"SoundIsOn": "no", "MusicIsOn": 0})", ""},
-        {"DailyBest", R"({"Version": 1, "Date": "2026-12-23", "Sorce": 53, "Marks": "✔✔✘"})",
-         [] {
-             DailyBest::Of(kDay);
-             DailyBest::Offer({kDay, 60, "✔✔✔✘"});
-         },
-         R"({"Date": "2026-12-23", "Sorce": "53"})", R"({"Date": "2026-12-23", "Sorce": 99999999999})"},
+        ObjectEntry("GameData",
+                    R"({"CurLevel": 41, "MaxPassedLevel": 40, "CurSorce": 1018, "MaxSorce": 1018, "RevivedTimes": 0,
+                        "StartLevel": 1, "NoticedMaxLevel": 30})",
+                    [] {
+                        Model::GameData d;
+                        Records::Load<GameDataJson>(d);
+                        d.CurSorce += 5;
+                        Records::Save<GameDataJson>(d);
+                    },
+                    R"({"CurLevel": 41, "MaxSorce": 1200.0})", R"({"CurLevel": 41, "MaxPassedLevel": [4]})"),
+        ObjectEntry("SoundSettings", R"({"Version": 1, "SoundIsOn": false, "MusicIsOn": true})",
+                    [] {
+                        SoundSettings s = SoundSettings::Load();
+                        s.MusicIsOn = !s.MusicIsOn;
+                        s.Save();
+                    },
+                    R"({"SoundIsOn": "no", "MusicIsOn": 0})", ""),
+        ObjectEntry("DailyBest", R"({"Version": 1, "Date": "2026-12-23", "Sorce": 53, "Marks": "✔✔✘"})",
+                    [] {
+                        DailyBest::Of(kDay);
+                        DailyBest::Offer({kDay, 60, "✔✔✔✘"});
+                    },
+                    R"({"Date": "2026-12-23", "Sorce": "53"})", R"({"Date": "2026-12-23", "Sorce": 99999999999})"),
+        HistoryEntry(),
     };
 }
-
-enum class Outcome {
-    Untouched,  // never written over, no copy; the player is told progress is not saved
-    KeptAside,  // a dated copy holds the stored text exactly; the entry starts again
-    Kept,       // read; the unknown member (and a newer version) written back
-};
 
 struct Damage {
     const char* name;
@@ -72,6 +124,8 @@ struct Damage {
     // The damaged text for `e`, or none when the entry cannot have this damage.
     std::function<std::optional<std::string>(const Entry& e)> text;
     bool unreadable = false;
+    // What a Kept entry still holds afterwards, blanks left out.
+    const char* kept = "";
 };
 
 std::vector<Damage> Damages() {
@@ -84,23 +138,29 @@ std::vector<Damage> Damages() {
         {"SixteenMegabytesOfBrackets", Outcome::KeptAside,
          [](const Entry&) { return O(std::string(16 * 1024 * 1024 - 1, '[')); }},
         {"LongerThanItsLimit", Outcome::KeptAside,
-         [](const Entry& e) { return O(e.withMember("\"Pad\": \"" + std::string(70000, 'x') + "\"")); }},
-        {"WrongTypedMember", Outcome::KeptAside, [](const Entry& e) { return O(e.wrongTyped); }},
+         [](const Entry& e) { return O(e.with("\"Pad\": \"" + std::string(70000, 'x') + "\"")); }},
+        {"WrongTypedMember", Outcome::KeptAside, [](const Entry& e) { return O(e.wrongTyped); }, false,
+         "\"Level\":\"3\""},
         {"NumberOutOfRange", Outcome::KeptAside,
-         [](const Entry& e) { return e.outOfRange.empty() ? std::nullopt : O(e.outOfRange); }},
-        {"UnknownMember", Outcome::Kept, [](const Entry& e) { return O(e.withMember("\"Hint\": 1")); }},
-        {"NewerVersion", Outcome::Kept,
-         [](const Entry& e) {
-             std::string t = e.withMember("\"Hint\": 1");
-             const size_t at = t.find("\"Version\": 1");
-             return O(at == std::string::npos ? t.insert(1, "\"Version\": 9, ") : t.replace(at, 12, "\"Version\": 9"));
-         }},
+         [](const Entry& e) { return e.outOfRange.empty() ? std::nullopt : O(e.outOfRange); }, false,
+         "\"Sorce\":99999999999"},
+        {"UnknownMember", Outcome::Kept, [](const Entry& e) { return O(e.with("\"Hint\": 1")); }, false,
+         "\"Hint\":1"},
+        {"NewerVersion", Outcome::Kept, [](const Entry& e) { return O(e.newer("\"Hint\": 1")); }, false,
+         "\"Version\":9"},
         {"NewerVersionWithMembersItCannotRead", Outcome::Untouched,
          [](const Entry& e) {
              std::string t = e.wrongTyped;
-             return O(t.insert(1, "\"Version\": 9, "));
-         }},
+             if (t.front() == '{') return O(t.insert(1, "\"Version\": 9, "));
+             return O(e.newer(R"("Level":"3")"));
+         },
+         false, "\"Version\":9"},
     };
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
 }
 
 struct StoreRun {
@@ -122,7 +182,8 @@ struct RecordTableTest : ::testing::TestWithParam<std::tuple<int, int>> {};
 TEST_P(RecordTableTest, TheDamagedEntryIsTreatedAlikeAndEveryOtherComesOutAsFromAWholeStore) {
     const auto entries = Entries();
     const Entry& damaged = entries[static_cast<size_t>(std::get<0>(GetParam()))];
-    const Damage damage = Damages()[static_cast<size_t>(std::get<1>(GetParam()))];
+    Damage damage = Damages()[static_cast<size_t>(std::get<1>(GetParam()))];
+    if (auto it = damaged.outcomes.find(damage.name); it != damaged.outcomes.end()) damage.outcome = it->second;
     const std::optional<std::string> text = damage.text(damaged);
     if (!text) GTEST_SKIP() << damaged.key << " has no member this damage applies to";
 
@@ -162,20 +223,18 @@ TEST_P(RecordTableTest, TheDamagedEntryIsTreatedAlikeAndEveryOtherComesOutAsFrom
             EXPECT_NE(after, *text);
             EXPECT_EQ(run.store.Problem(), RecordProblem::Damaged);
             break;
-        case Outcome::Kept: {
+        case Outcome::Kept:
             EXPECT_TRUE(copies.empty());
-            const auto j = nlohmann::json::parse(after);
-            EXPECT_EQ(j.value("Hint", 0), 1) << after;
-            if (text->find("\"Version\": 9") != std::string::npos) {
-                EXPECT_EQ(j.value("Version", 0), 9) << after;
-            }
+            EXPECT_NE(WithoutBlanks(after).find(damage.kept), std::string::npos) << after;
+            EXPECT_NE(after, *text);  // and saved anew
             EXPECT_EQ(run.store.Problem(), RecordProblem::None);
             break;
-        }
     }
     // Said once, however often the entry is loaded.
     int lines = 0;
-    for (const auto& line : log.Lines()) lines += line.rfind(std::string(damaged.key) + ": ", 0) == 0;
+    for (const auto& line : log.Lines())
+        lines += line.rfind(std::string(damaged.key) + ": ", 0) == 0 &&
+                 (line.find("is damaged") != std::string::npos || line.find("left untouched") != std::string::npos);
     EXPECT_EQ(lines, damage.outcome == Outcome::Kept ? 0 : 1);
 }
 

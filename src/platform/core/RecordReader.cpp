@@ -22,7 +22,7 @@ bool RecordReader::Int64(const char* name, int64_t& out, int64_t lo, int64_t hi)
     int64_t value = 0;
     if (v->is_number_unsigned()) {
         const uint64_t u = v->get<uint64_t>();
-        fits = hi >= 0 && u <= static_cast<uint64_t>(hi);
+        fits = hi >= 0 && u <= static_cast<uint64_t>(hi) && (lo <= 0 || u >= static_cast<uint64_t>(lo));
         value = fits ? static_cast<int64_t>(u) : 0;
     } else if (v->is_number_integer()) {
         value = v->get<int64_t>();

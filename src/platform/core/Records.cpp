@@ -61,14 +61,13 @@ void Records::Hold(KeyValueStore& store, const char* key, std::string_view why) 
     store.ReportProblem(RecordProblem::Unreadable);
 }
 
-bool Records::KeepDamaged(const RecordSpec& spec, KeyValueStore& store, std::string_view text, std::string_view why) {
-    if (const auto copy = BadCopies::Keep(store, spec.key, text)) {
-        Log::Warning(fmt::format("{0}: the stored entry is damaged ({1}); its text is kept as {2}", spec.key, why,
-                                 *copy));
+bool Records::KeepDamaged(KeyValueStore& store, const char* key, std::string_view text, std::string_view why) {
+    if (const auto copy = BadCopies::Keep(store, key, text)) {
+        Log::Warning(fmt::format("{0}: the stored entry is damaged ({1}); its text is kept as {2}", key, why, *copy));
         store.ReportProblem(RecordProblem::Damaged);
         return true;
     }
-    Hold(store, spec.key, fmt::format("the stored entry is damaged ({0}) and cannot be kept aside", why));
+    Hold(store, key, fmt::format("the stored entry is damaged ({0}) and cannot be kept aside", why));
     return false;
 }
 
@@ -95,7 +94,7 @@ RecordLoad Records::LoadObject(const RecordSpec& spec, KeyValueStore& store, con
         } else if (wasHeld) {
             state.held = true;
             load.status = RecordStatus::Held;
-        } else if (KeepDamaged(spec, store, stored.value, load.why)) {
+        } else if (KeepDamaged(store, spec.key, stored.value, load.why)) {
             state.keptHash = hash;
         } else {
             load.status = RecordStatus::Held;

@@ -102,8 +102,7 @@ public:
 
     // Keeps a damaged entry's text aside and logs what happened; false (with the
     // entry held and the player told) when no copy could be written.
-    static bool KeepDamaged(const RecordSpec& spec, KeyValueStore& store, std::string_view text,
-                            std::string_view why);
+    static bool KeepDamaged(KeyValueStore& store, const char* key, std::string_view text, std::string_view why);
     // Marks the entry held, logs why and tells the player.
     static void Hold(KeyValueStore& store, const char* key, std::string_view why);
 
