@@ -4,12 +4,18 @@ are won and lost every few milliseconds of wall time) with SIGKILL at random
 moments, hundreds of times, each run going on from the record the last one left.
 After every kill the stored record must be one the game wrote whole (it parses,
 holds the seven members and is exactly the text a save writes) and the best
-progress in it (MaxPassedLevel, MaxSorce) never goes backwards.
+progress in it (MaxPassedLevel, MaxSorce) never goes backwards. Each folder
+starts with an answer history just short of the point where the journal is
+written again whole, so kills fall on appends and on compactions at the cap:
+after every kill the history is whole (every line's length and checksum
+right, no line cut off), holds no fewer of the newest answers than before and
+still holds the newest one it held; no damaged copy is ever made.
 
 Usage: kill_test.py PATH/TO/memory-parade [--kills N] [--workers W] [--seed S]
        [--content master-first|shipped|count-and-food|DIR]
 """
 import argparse
+import glob
 import json
 import os
 import random
@@ -19,10 +25,54 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 import play_content
 
 MEMBERS = ["CurLevel", "MaxPassedLevel", "CurSorce", "MaxSorce", "RevivedTimes", "StartLevel", "NoticedMaxLevel"]
+# The history keeps this many answers and is written again whole past this many more.
+HISTORY_CAP, HISTORY_SLACK = 5000, 1000
+
+
+def journal_line(payload):
+    data = payload.encode()
+    return b"%d %08x " % (len(data), zlib.crc32(data)) + data + b"\n"
+
+
+def prefill_history(save, answers):
+    """A history of `answers` old answers, as the game writes it."""
+    os.makedirs(save, exist_ok=True)
+    with open(os.path.join(save, "AnswerHistory"), "wb") as out:
+        out.write(journal_line('{"Version":2}'))
+        for i in range(answers):
+            out.write(journal_line(json.dumps(
+                {"Date": "2026-11-01", "Level": 1 + i % 36, "Kind": "Path", "Result": "Right", "Seconds": 1.5,
+                 "Seed": i, "Sorce": i, "Daily": False}, separators=(",", ":"))))
+
+
+def check_history(path, previous):
+    """(problems, (answers kept, newest line, lines)); the history must be whole and not behind `previous`."""
+    if not os.path.exists(path):
+        return ["the history disappeared"], previous
+    data = open(path, "rb").read()
+    if not data.endswith(b"\n"):
+        return [f"the history's last line is cut off: {data[-60:]!r}"], previous
+    lines = data.split(b"\n")[:-1]
+    for n, line in enumerate(lines):
+        length, crc, payload = (line.split(b" ", 2) + [b"", b""])[:3]
+        if not length.isdigit() or int(length) != len(payload) or crc != b"%08x" % zlib.crc32(payload):
+            return [f"history line {n + 1} is not whole: {line[:80]!r}"], previous
+    records = lines[1:]
+    now = (min(len(records), HISTORY_CAP), records[-1] if records else b"", len(records))
+    problems = []
+    if previous:
+        if now[0] < previous[0]:
+            problems.append(f"the history went back from {previous[0]} to {now[0]} answers")
+        if previous[1] and previous[1] not in records[-HISTORY_CAP:]:
+            problems.append("the newest answer the history held is gone")
+    if len(records) > HISTORY_CAP + HISTORY_SLACK:
+        problems.append(f"the history holds {len(records)} answers, past its cap and slack")
+    return problems, now
 
 
 
@@ -66,6 +116,10 @@ def worker(binary, content, kills, window, rng, results, index):
 
 def kill_runs(binary, content, kills, window, rng, results, index, save):
     previous, problems, saved_runs = None, [], 0
+    # A few answers short of the first compaction; each worker a little apart.
+    prefill_history(save, HISTORY_CAP + HISTORY_SLACK - 5 - 7 * index)
+    history = (HISTORY_CAP, b"", HISTORY_CAP + HISTORY_SLACK)
+    compactions = 0
     for n in range(kills):
         args = [binary, "--headless", "--seed", str(rng.randrange(1 << 30)), "--autoplay", "random",
                 "--save-dir", save, "--content", content]
@@ -75,8 +129,12 @@ def kill_runs(binary, content, kills, window, rng, results, index, save):
         game.wait()
         path = os.path.join(save, "GameData")
         found = check_record(path, previous)
-        if os.path.exists(os.path.join(save, "GameData.bad")):
-            found.append("the game found a record it could not read (GameData.bad)")
+        for copy in glob.glob(os.path.join(save, "*.bad.*")):
+            found.append(f"the game found an entry it could not read ({os.path.basename(copy)})")
+        history_problems, now = check_history(os.path.join(save, "AnswerHistory"), history)
+        found += history_problems
+        compactions += now[2] < history[2]
+        history = now
         if found:
             problems += [f"kill {n + 1}: {p}" for p in found]
             break
@@ -84,7 +142,7 @@ def kill_runs(binary, content, kills, window, rng, results, index, save):
             record = json.load(open(path))
             saved_runs += record != previous
             previous = record
-    results[index] = (problems, previous, saved_runs)
+    results[index] = (problems, previous, saved_runs, compactions)
 
 
 def main():
@@ -108,7 +166,7 @@ def main():
     for t in threads:
         t.join()
     failed = False
-    for i, (problems, last, changed) in enumerate(results):
+    for i, (problems, last, changed, compactions) in enumerate(results):
         for p in problems:
             print(f"FAIL worker {i}: {p}")
             failed = True
@@ -118,8 +176,12 @@ def main():
                 failed = True
             else:
                 print(f"ok worker {i}: {changed} new records over its kills, best level {last['MaxPassedLevel']}, "
-                      f"best score {last['MaxSorce']}")
-    print(f"kill test: {a.kills} kills within {window:.2f} s of each start, {'FAILED' if failed else 'every record whole and never behind'}")
+                      f"best score {last['MaxSorce']}, {compactions} compactions of the history")
+    if not failed and not any(r[3] for r in results):
+        print("FAIL: no kill came after a compaction of the history")
+        failed = True
+    print(f"kill test: {a.kills} kills within {window:.2f} s of each start, "
+          f"{'FAILED' if failed else 'every record and history whole and never behind'}")
     sys.exit(1 if failed else 0)
 
 

@@ -2,7 +2,9 @@
 # The saved progress of the real game on disk: a record in a FIFO's place or a
 # link to an endless device neither blocks start-up nor is written over; and,
 # traced with strace, every save flushes the file, renames it into place and
-# flushes the folder, and the folder is made once per run, not once per save.
+# flushes the folder, and the folder is made once per run, not once per save;
+# and two games on one folder: the first saves everything it would alone, the
+# second saves nothing and says so once.
 # Usage: store_test.sh PATH/TO/memory-parade
 source "$(dirname "$0")/lib.sh"
 
@@ -25,6 +27,32 @@ for kind in fifo devzero; do
     devzero) [ -L "$WORK/$kind/GameData" ] && pass "the link is still there" || fail "the link was replaced" ;;
   esac
 done
+
+echo "== two games on one folder"
+both="$WORK/both"; alone="$WORK/alone"
+first=(--headless --seed 11 --autoplay random --max-levels 300 --date 2026-12-20)
+"$BIN" "${first[@]}" --save-dir "$alone" >"$WORK/alone.log" 2>/dev/null
+"$BIN" "${first[@]}" --save-dir "$both" >"$WORK/first.log" 2>/dev/null &
+first_pid=$!
+for _ in $(seq 200); do grep -q "Ready_Enter" "$WORK/first.log" 2>/dev/null && break; sleep 0.05; done
+"$BIN" --headless --seed 12 --autoplay right --max-levels 5 --date 2026-12-20 --save-dir "$both" \
+  >"$WORK/second.log" 2>"$WORK/second.err"
+expect_exit $? 0
+kill -0 $first_pid 2>/dev/null && pass "the second game ran while the first held the folder" \
+  || fail "the first game ended before the second began; nothing was tested"
+wait $first_pid
+expect_exit $? 0
+expect_contains "$WORK/second.err" "played 5 levels"
+n=$(grep -c "another game holds the save folder" "$WORK/second.log")
+[ "$n" = 1 ] && pass "the second game says once that it does not save" || fail "said $n times, not once"
+expect_lacks "$WORK/second.log" "Save GameData Fail"
+expect_lacks "$WORK/first.log" "another game holds the save folder"
+cmp -s "$alone/GameData" "$both/GameData" && pass "the first game's record is the one it saves alone" \
+  || fail "the record differs from the first game's alone: $(cat "$both/GameData")"
+cmp -s "$alone/AnswerHistory" "$both/AnswerHistory" && pass "the history holds the first game's answers only" \
+  || fail "the history differs from the first game's alone"
+[ -z "$(ls "$both" | grep -v '^GameData$\|^AnswerHistory$\|^~lock$')" ] && pass "no other file left" \
+  || fail "left in the folder: $(ls "$both")"
 
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   echo "== every save is durable; the folder is made once"
