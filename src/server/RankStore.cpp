@@ -13,18 +13,24 @@ constexpr Statement kStatements[] = {
     {"authenticate", "SELECT id::text, nickname FROM players WHERE token_digest = $1"},
     {"create_player", "INSERT INTO players (token_digest, nickname) VALUES ($1, $2) RETURNING id::text"},
     {"set_nickname", "UPDATE players SET nickname = $2 WHERE id = $1::uuid"},
-    {"insert_run",
+    // The scored run and its count in the histogram, in one statement: both or neither.
+    {"insert_scored_run",
+     "WITH run AS (INSERT INTO runs (player_id, run_key, day, scored, sorce, won, content_hash, game_version, levels) "
+     "VALUES ($1::uuid, $2, $3::date, true, $4, $5, $6, $7, $8::jsonb) ON CONFLICT DO NOTHING RETURNING day, sorce), "
+     "counted AS (INSERT INTO day_scores (day, sorce, shard, players) SELECT day, sorce, $9, 1 FROM run "
+     "ON CONFLICT (day, sorce, shard) DO UPDATE SET players = day_scores.players + 1 RETURNING 1) "
+     "SELECT count(*) FROM counted"},
+    {"insert_practice_run",
      "INSERT INTO runs (player_id, run_key, day, scored, sorce, won, content_hash, game_version, levels) "
-     "VALUES ($1::uuid, $2, $3::date, $4, $5, $6, $7, $8, $9::jsonb) ON CONFLICT DO NOTHING RETURNING 1"},
-    {"count_score",
-     "INSERT INTO day_scores (day, sorce, shard, players) VALUES ($1::date, $2, $3, 1) "
-     "ON CONFLICT (day, sorce, shard) DO UPDATE SET players = day_scores.players + 1"},
+     "VALUES ($1::uuid, $2, $3::date, false, $4, $5, $6, $7, $8::jsonb) ON CONFLICT DO NOTHING RETURNING 1"},
     {"find_run", "SELECT scored, sorce, won, day::text FROM runs WHERE player_id = $1::uuid AND run_key = $2"},
-    {"my_score", "SELECT sorce FROM runs WHERE day = $1::date AND player_id = $2::uuid AND scored"},
+    // The player's scored run of the day and the day's histogram around it: as many
+    // rows read as the day has distinct scores, times the shards.
     {"standing",
-     "SELECT COALESCE(SUM(players) FILTER (WHERE sorce > $2), 0)::bigint, "
-     "COALESCE(SUM(players) FILTER (WHERE sorce < $2), 0)::bigint, COALESCE(SUM(players), 0)::bigint "
-     "FROM day_scores WHERE day = $1::date"},
+     "WITH me AS (SELECT sorce FROM runs WHERE day = $1::date AND player_id = $2::uuid AND scored) "
+     "SELECT me.sorce, COALESCE(SUM(d.players) FILTER (WHERE d.sorce > me.sorce), 0)::bigint, "
+     "COALESCE(SUM(d.players) FILTER (WHERE d.sorce < me.sorce), 0)::bigint, COALESCE(SUM(d.players), 0)::bigint "
+     "FROM me LEFT JOIN day_scores d ON d.day = $1::date GROUP BY me.sorce"},
     {"players_on", "SELECT COALESCE(SUM(players), 0)::bigint FROM day_scores WHERE day = $1::date"},
     {"top",
      "SELECT p.nickname, r.sorce, r.player_id::text = $3 FROM runs r JOIN players p ON p.id = r.player_id "
@@ -77,7 +83,7 @@ int RankStore::ShardOf(const std::string& playerId) {
 
 std::optional<Player> RankStore::Authenticate(const std::string& tokenDigest) {
     return mPool.With([&](pqxx::connection& c) -> std::optional<Player> {
-        pqxx::read_transaction w(c);
+        pqxx::nontransaction w(c);  // one statement: no BEGIN and COMMIT round trips
         const pqxx::result r = w.exec_prepared("authenticate", tokenDigest);
         if (r.empty()) return std::nullopt;
         return Player{r[0][0].as<std::string>(), r[0][1].as<std::string>()};
@@ -104,59 +110,47 @@ void RankStore::SetNickname(const std::string& playerId, const std::string& nick
 
 StoredRun RankStore::SaveRun(const RunToStore& run) {
     return mPool.With([&](pqxx::connection& c) {
-        pqxx::work w(c);
-        StoredRun out;
-        // The first run of the day for this player is scored; ON CONFLICT covers both a
-        // scored run already there that day and the same key sent before.
-        if (!w.exec_prepared("insert_run", run.PlayerId, run.RunKey, run.Day, true, run.Sorce, run.Won,
-                             run.ContentHash, run.GameVersion, run.LevelsJson)
-                 .empty()) {
-            w.exec_prepared("count_score", run.Day, run.Sorce, ShardOf(run.PlayerId));
-            w.commit();
+        // Each statement stands alone (autocommit). The first run of the day for this
+        // player is scored; ON CONFLICT covers both a scored run already there that day
+        // and the same key sent before. A second run of the day is practice.
+        pqxx::nontransaction w(c);
+        if (w.exec_prepared1("insert_scored_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won, run.ContentHash,
+                             run.GameVersion, run.LevelsJson, ShardOf(run.PlayerId))[0]
+                .as<int64_t>() > 0)
             return StoredRun{true, false, run.Sorce, run.Won, run.Day};
-        }
-        if (!w.exec_prepared("insert_run", run.PlayerId, run.RunKey, run.Day, false, run.Sorce, run.Won,
+        if (!w.exec_prepared("insert_practice_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won,
                              run.ContentHash, run.GameVersion, run.LevelsJson)
-                 .empty()) {
-            w.commit();
+                 .empty())
             return StoredRun{false, false, run.Sorce, run.Won, run.Day};
-        }
         const pqxx::row r = w.exec_prepared1("find_run", run.PlayerId, run.RunKey);
-        out.Scored = r[0].as<bool>();
-        out.Replayed = true;
-        out.Sorce = r[1].as<int32_t>();
-        out.Won = r[2].as<int32_t>();
-        out.Day = r[3].as<std::string>();
-        w.commit();
-        return out;
+        return StoredRun{r[0].as<bool>(), true, r[1].as<int32_t>(), r[2].as<int32_t>(), r[3].as<std::string>()};
     });
 }
 
 std::optional<Standing> RankStore::StandingOf(const std::string& day, const std::string& playerId) {
     return mPool.With([&](pqxx::connection& c) -> std::optional<Standing> {
-        pqxx::read_transaction w(c);
-        const pqxx::result mine = w.exec_prepared("my_score", day, playerId);
-        if (mine.empty()) return std::nullopt;
+        pqxx::nontransaction w(c);  // one statement: no BEGIN and COMMIT round trips
+        const pqxx::result r = w.exec_prepared("standing", day, playerId);
+        if (r.empty()) return std::nullopt;
         Standing s;
-        s.Sorce = mine[0][0].as<int32_t>();
-        const pqxx::row r = w.exec_prepared1("standing", day, s.Sorce);
-        s.Rank = r[0].as<int64_t>() + 1;
-        s.Below = r[1].as<int64_t>();
-        s.Players = r[2].as<int64_t>();
+        s.Sorce = r[0][0].as<int32_t>();
+        s.Rank = r[0][1].as<int64_t>() + 1;
+        s.Below = r[0][2].as<int64_t>();
+        s.Players = r[0][3].as<int64_t>();
         return s;
     });
 }
 
 int64_t RankStore::PlayersOn(const std::string& day) {
     return mPool.With([&](pqxx::connection& c) {
-        pqxx::read_transaction w(c);
+        pqxx::nontransaction w(c);  // one statement: no BEGIN and COMMIT round trips
         return w.exec_prepared1("players_on", day)[0].as<int64_t>();
     });
 }
 
 std::vector<RankedEntry> RankStore::Top(const std::string& day, int n, const std::string& playerId) {
     return mPool.With([&](pqxx::connection& c) {
-        pqxx::read_transaction w(c);
+        pqxx::nontransaction w(c);  // one statement: no BEGIN and COMMIT round trips
         return Ranked(w.exec_prepared("top", day, n, playerId));
     });
 }
@@ -211,7 +205,7 @@ bool RankStore::LeaveGroup(const std::string& playerId, const std::string& code)
 std::optional<std::vector<RankedEntry>> RankStore::GroupDay(const std::string& playerId, const std::string& code,
                                                             const std::string& day) {
     return mPool.With([&](pqxx::connection& c) -> std::optional<std::vector<RankedEntry>> {
-        pqxx::read_transaction w(c);
+        pqxx::nontransaction w(c);  // reads only, each on its own
         const pqxx::result g = w.exec_params("SELECT id FROM groups WHERE code = $1", code);
         if (g.empty()) return std::nullopt;
         const int64_t id = g[0][0].as<int64_t>();
@@ -222,7 +216,7 @@ std::optional<std::vector<RankedEntry>> RankStore::GroupDay(const std::string& p
 
 std::vector<std::string> RankStore::GroupsOf(const std::string& playerId) {
     return mPool.With([&](pqxx::connection& c) {
-        pqxx::read_transaction w(c);
+        pqxx::nontransaction w(c);  // one statement: no BEGIN and COMMIT round trips
         std::vector<std::string> codes;
         for (const auto& row : w.exec_prepared("groups_of", playerId)) codes.push_back(row[0].as<std::string>());
         return codes;

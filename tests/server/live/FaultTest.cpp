@@ -20,7 +20,7 @@ struct Load {
     explicit Load(std::string tag) : prefix(std::move(tag)) {}
     const std::string prefix;
     static constexpr int kClients = 16;
-    static constexpr int kRunsEach = 12;  // one scored, the rest practice
+    static constexpr int kRunsEach = 30;  // one scored, the rest practice
     std::atomic<int> accepted{0}, unavailable{0}, unanswered{0}, other{0};
     std::atomic<bool> failed{false};
 
@@ -59,6 +59,10 @@ struct Load {
                 }
             });
     }
+    // Until a quarter of the runs are in: the fault then comes in the middle of the load.
+    void UntilUnderWay() {
+        while (accepted < kClients * kRunsEach / 4 && !failed) std::this_thread::sleep_for(5ms);
+    }
     void Wait() {
         for (auto& t : threads) t.join();
     }
@@ -80,7 +84,7 @@ void ExpectStoredExactlyOnce(LiveServer& s, const std::string& prefix) {
 TEST_F(Live, PostgresStoppedDuringALoadAnswers503AndLosesNothing) {
     Load load("pgdown");
     load.Run(*s, 90s);
-    std::this_thread::sleep_for(400ms);
+    load.UntilUnderWay();
     s->StopDatabase();
     std::this_thread::sleep_for(1500ms);
     const int during = load.unavailable;
@@ -95,7 +99,7 @@ TEST_F(Live, PostgresStoppedDuringALoadAnswers503AndLosesNothing) {
 TEST_F(Live, TheServerKilledDuringALoadLeavesNoPartialRows) {
     Load load("killed");
     load.Run(*s, 90s);
-    std::this_thread::sleep_for(500ms);
+    load.UntilUnderWay();
     s->KillServer();
     EXPECT_EQ(s->Sql("SELECT COALESCE(SUM(players), 0) FROM day_scores WHERE day = '" + s->Today() + "'"),
               s->Sql("SELECT count(*) FROM runs WHERE scored AND day = '" + s->Today() + "'"))
