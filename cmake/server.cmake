@@ -66,3 +66,11 @@ foreach(part IN ITEMS "api|-Live.*During*" "faults|Live.*During*")
     ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR};MP_RANK_SERVER=$<TARGET_FILE:memory-parade-rank>"
     SKIP_REGULAR_EXPRESSION "PostgreSQL is not installed")
 endforeach()
+
+# The ranking benchmark's programs (bench/rank_load.sh runs them from scripts/bench).
+add_executable(rank_bare ${CMAKE_SOURCE_DIR}/bench/rank_tools/rank_bare.cpp)
+target_link_libraries(rank_bare PRIVATE PkgConfig::HTTPLIB)
+mp_warnings(rank_bare)
+add_executable(rank_load ${CMAKE_SOURCE_DIR}/bench/rank_tools/rank_load.cpp)
+target_link_libraries(rank_load PRIVATE mp_server)
+mp_warnings(rank_load)
