@@ -1,8 +1,8 @@
 // The web build in Debian's Chromium, emulating a phone (390x844, touch, device
 // scale 3): the menu, a level, its answer given by taps and touch drags, on to
 // level 4, the best score kept over a reload, the page offline on a later visit,
-// an order and a route question, storage that refuses to save, a missing asset,
-// a hidden tab, and rotation. Screenshots go to BUILD/screenshots; the time to
+// an order and a route question, storage that refuses to save, a second tab
+// that saves nothing, a missing asset, a hidden tab, and rotation. Screenshots go to BUILD/screenshots; the time to
 // the first menu frame to BUILD/web-timing.txt.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -203,6 +203,38 @@ describe('faults', () => {
     assert.ok((await state(page)).level >= 2, 'the game went on to the next level');
     assert.equal(await page.evaluate(() => window.noticeShown), 1, 'the notice shows once');
     assert.match(await page.evaluate(() => document.getElementById('notice').textContent), /无法保存进度/);
+    await context.close();
+  });
+
+  test('a second tab plays without saving and says so; the first saves, and still does after a reload', async () => {
+    const context = await testContext(browser);
+    const first = await open(context);
+    assert.equal(await node(first, 'StoreNoticeText'), null, 'the first tab has nothing to say');
+    const second = await open(context);
+    assert.ok(await node(second, 'StoreNoticeText'), 'the second tab shows its notice on the menu');
+    assert.equal(second.lines.filter((l) => l.includes('another tab of the game holds the save')).length, 1,
+      `one line in the second tab: ${second.lines}`);
+    await second.screenshot({path: path.join(shots, 'second-tab.png')});
+    const stored = () => first.evaluate(() => window.localStorage.getItem('GameData'));
+    const playOneLevel = async (page) => {
+      const answered = new Set(['none']);
+      for (let i = 0; i < 400 && (await state(page)).level < 2; ++i) {
+        const s = await state(page);
+        if (s.state === 'QuestionAnswer') await answerRight(page, answered);
+        else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) await tapNode(page, nextButton[s.state]);
+        await page.waitForTimeout(150);
+      }
+      assert.ok((await state(page)).level >= 2, 'a level won');
+    };
+    const before = await stored();
+    await playOneLevel(second);
+    assert.equal(await stored(), before, 'the second tab saved nothing');
+    await playOneLevel(first);
+    assert.notEqual(await stored(), before, 'the first tab saves');
+    await second.close();
+    await first.reload();
+    await first.waitForFunction(() => window.mpTest && window.mpTest.state(), null, {timeout: 30000});
+    assert.equal(await node(first, 'StoreNoticeText'), null, 'a reloaded tab holds the save again');
     await context.close();
   });
 
