@@ -4,13 +4,15 @@
 # every input found so far. With MP_FUZZ=ON (clang only, see scripts/fuzz) they
 # are libFuzzer programs, fuzz_NAME, which scripts/fuzz builds and runs.
 set(fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
-set(fuzz_names game_data content rich_text input_script command_line)
+set(fuzz_names game_data content rich_text input_script command_line records)
 set(fuzz_game_data GameDataFuzz.cpp ${CMAKE_SOURCE_DIR}/src/flow/GameDataJson.cpp)
 set(fuzz_content ContentFuzz.cpp)
 set(fuzz_rich_text RichTextFuzz.cpp)
 set(fuzz_input_script InputScriptFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/InputScript.cpp
                       ${CMAKE_SOURCE_DIR}/src/flow/EGameState.cpp)
 set(fuzz_command_line CommandLineFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp)
+set(fuzz_records RecordsFuzz.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerHistory.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerKind.cpp
+                 ${CMAKE_SOURCE_DIR}/src/flow/DailyBest.cpp ${CMAKE_SOURCE_DIR}/src/screens/SoundSettings.cpp)
 
 foreach(name ${fuzz_names})
   set(sources)

@@ -6,24 +6,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
 
-namespace {
-struct DailyBestRecord {
-    using Value = DailyBest;
-    static constexpr RecordSpec kSpec{DailyBest::kKey, 1, 4096, 4};
-    static void Read(RecordReader& in, Value& v) {
-        in.Require("Date");
-        in.Require("Sorce");
-        in.Text("Date", v.Date, [](const std::string& t) { return CivilDate::Parse(t); });
-        in.Int("Sorce", v.Sorce, 0, std::numeric_limits<int32_t>::max());
-        in.String("Marks", v.Marks, DailyBest::kMaxMarksBytes);
-    }
-    static void Write(const Value& v, RecordWriter& out) {
-        out.Set("Date", v.Date.ToString());
-        out.Set("Sorce", v.Sorce);
-        out.Set("Marks", v.Marks);
-    }
-};
-}  // namespace
+void DailyBestRecord::Read(RecordReader& in, Value& v) {
+    in.Require("Date");
+    in.Require("Sorce");
+    in.Text("Date", v.Date, [](const std::string& t) { return CivilDate::Parse(t); });
+    in.Int("Sorce", v.Sorce, 0, std::numeric_limits<int32_t>::max());
+    in.String("Marks", v.Marks, DailyBest::kMaxMarksBytes);
+}
+
+void DailyBestRecord::Write(const Value& v, RecordWriter& out) {
+    out.Set("Date", v.Date.ToString());
+    out.Set("Sorce", v.Sorce);
+    out.Set("Marks", v.Marks);
+}
 
 std::optional<DailyBest> DailyBest::Of(CivilDate day) {
     DailyBest best;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/CivilDate.h"
+#include "platform/core/Records.h"
 
 struct DailyBest {
     static constexpr const char* kKey = "DailyBest";
@@ -23,4 +24,13 @@ struct DailyBest {
     static std::optional<DailyBest> Of(CivilDate day);
     // Keeps `run` when it is the first of its day or beats that day's best; true when kept.
     static bool Offer(const DailyBest& run);
+    friend bool operator==(const DailyBest&, const DailyBest&) = default;
+};
+
+// The entry in the record layer: the date and the score are needed.
+struct DailyBestRecord {
+    using Value = DailyBest;
+    static constexpr RecordSpec kSpec{DailyBest::kKey, 1, 4096, 4};
+    static void Read(RecordReader& in, Value& v);
+    static void Write(const Value& v, RecordWriter& out);
 };

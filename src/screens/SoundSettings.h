@@ -4,6 +4,8 @@
 // or damaged entry reads as both on (the layer says why).
 #pragma once
 
+#include "platform/core/Records.h"
+
 class SoundSettings {
 public:
     static constexpr const char* kKey = "SoundSettings";
@@ -14,4 +16,19 @@ public:
     static SoundSettings Load();
     // False (with a log line) when the store could not keep it.
     bool Save() const;
+    friend bool operator==(const SoundSettings&, const SoundSettings&) = default;
+};
+
+// The entry in the record layer.
+struct SoundSettingsRecord {
+    using Value = SoundSettings;
+    static constexpr RecordSpec kSpec{SoundSettings::kKey, 1, 4096, 4};
+    static void Read(RecordReader& in, Value& v) {
+        in.Bool("SoundIsOn", v.SoundIsOn);
+        in.Bool("MusicIsOn", v.MusicIsOn);
+    }
+    static void Write(const Value& v, RecordWriter& out) {
+        out.Set("SoundIsOn", v.SoundIsOn);
+        out.Set("MusicIsOn", v.MusicIsOn);
+    }
 };
