@@ -17,7 +17,7 @@ struct GameCommandBody {
 
 class GameCommand {
 public:
-    // Stamps DateTime with the local wall clock (100 ns ticks).
+    // Stamps DateTime with the wall clock (100 ns ticks), whose spacings the replay keeps.
     GameCommand(ECmdHead eHead, std::shared_ptr<GameCommandBody> body);
     virtual ~GameCommand() = default;
 
