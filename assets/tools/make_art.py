@@ -759,8 +759,9 @@ def make_toggles(w=140, h=80):
         ish = rrect_mask(w, h, (4, 8, w - 4, 20), 10)
         out.alpha_composite(fill_mask((0, 0, 0), ImageChops.multiply(ish, tm).point(
             lambda v: int(v * 0.12))))
-        kr = h / 2 - 4
-        kx = w - 4 - kr if on else 4 + kr
+        # The knob as tall as the track, with room for its shadow inside the picture.
+        kr = h / 2 - 8
+        kx = w - 8 - kr if on else 8 + kr
         km = ellipse_mask(w, h, (kx - kr, h / 2 - kr, kx + kr, h / 2 + kr))
         out.alpha_composite(drop_shadow(km, 0, 3, 3, 0.35))
         out.alpha_composite(fill_mask(gradient(w, h, [(0, "#ffffff"), (1, "#ececec")]), km))
