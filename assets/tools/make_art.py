@@ -541,11 +541,14 @@ def make_cloud(w=360, h=200):
 
 # ---------------------------------------------------------------- buttons
 
+# Face top, face middle and edge: deep enough that the white labels read at 3:1
+# or more on the whole face (bold labels of this size count as large text), and
+# at 4:1 or more on the middle.
 BUTTONS = {
-    "Green": ("#7ee05a", "#45b93b", "#2e8a2a"),
-    "Orange": ("#ffc25a", "#ff8f1f", "#c9610f"),
-    "Blue": ("#6cc6ff", "#2f90ec", "#1f62b0"),
-    "Gray": ("#d4d4d4", "#a9a9a9", "#7c7c7c"),
+    "Green": ("#3f9e35", "#2c8228", "#1e5e1c"),
+    "Orange": ("#dc760a", "#c25a06", "#8e4208"),
+    "Blue": ("#2f86dc", "#1f68c0", "#154a8a"),
+    "Gray": ("#8a8a8a", "#6e6e6e", "#4e4e4e"),
 }
 
 

@@ -61,8 +61,9 @@ Button* TextButton(Node* parent, std::string name, std::string caption, const ch
     image->border = {Theme::kButtonBorder, Theme::kButtonBorder, Theme::kButtonBorder, Theme::kButtonBorder};
     auto* button = node->AddComponent<Button>();
     button->targetGraphic = image;
+    // Bold: at this size a bold label is large text, which the buttons' faces carry at 3:1.
     Label(node, "Text", std::move(caption), Theme::kButtonTextSize, Theme::kWhite, {size.x - 40, size.y - 30},
-          {0, 8, 0});
+          {0, 8, 0})->bold = true;
     return button;
 }
 

@@ -88,9 +88,14 @@ inline Color Over(Color top, Color under) {
 // Sprites that are white inside, so that the picture shows its colour there.
 inline bool IsWhiteShape(const std::string& sprite) { return sprite == "Textures/UI/Pill"; }
 // Sprites plain inside: the card's light fill (the darker end of its gradient,
-// where dark text has the least contrast).
+// where dark text has the least contrast), and the buttons' faces (the lighter
+// top of their gradients, where their white labels have the least).
 inline std::optional<Color> PlainInside(const std::string& sprite) {
     if (sprite == "Textures/UI/Panel") return Color::Hex("#fff3d9ff");
+    if (sprite == "Textures/UI/Button_Green") return Color::Hex("#3f9e35ff");
+    if (sprite == "Textures/UI/Button_Orange") return Color::Hex("#dc760aff");
+    if (sprite == "Textures/UI/Button_Blue") return Color::Hex("#2f86dcff");
+    if (sprite == "Textures/UI/Button_Gray") return Color::Hex("#8a8a8aff");
     return std::nullopt;
 }
 inline Color Tinted(Color fill, Color tint) {
