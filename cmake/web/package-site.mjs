@@ -30,9 +30,12 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 
 // The page runtime's parts, in the order they load: core first.
 const RUNTIME_PARTS = ['core', 'device', 'store', 'canvas', 'textures', 'draw', 'pointer', 'audio'];
-// WebP quality: at 82, with lossless transparency, the flat drawn pictures keep their edges and
-// colours at about a fifth of the PNG bytes.
-const WEBP_QUALITY = '82';
+// WebP: pictures lossy at quality 82 with lossless transparency, about a fifth of
+// the PNG bytes; the frames drawn as nine slices (cards, buttons, bars, pills)
+// near-lossless, since their stretched middle would show the blocks of lossy coding.
+const WEBP_PICTURE = ['-q', '82', '-alpha_q', '100', '-m', '6'];
+const WEBP_FRAME = ['-near_lossless', '60', '-z', '9'];
+const FRAMES = /^Textures\/UI\/(Panel|Pill|Button_(Blue|Gray|Green|Orange)|ProgressBar_|Slider_(Bg|Fill))/;
 
 const hash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 const read = (file) => fs.readFileSync(file);
@@ -69,11 +72,12 @@ function pngSize(bytes) {
 // WebP of a picture, kept in BUILD/webp by the PNG's hash so a rebuild encodes only what changed.
 const webpCache = path.join(build, 'webp');
 fs.mkdirSync(webpCache, {recursive: true});
-function webp(file, bytes) {
-  const cached = path.join(webpCache, `${hash(bytes)}-q${WEBP_QUALITY}.webp`);
+function webp(file, rel, bytes) {
+  const mode = FRAMES.test(rel) ? WEBP_FRAME : WEBP_PICTURE;
+  const cached = path.join(webpCache, `${hash(bytes)}-${hash(Buffer.from(mode.join(' ')))}.webp`);
   if (!fs.existsSync(cached)) {
     try {
-      execFileSync('cwebp', ['-quiet', '-q', WEBP_QUALITY, '-alpha_q', '100', '-m', '6', file, '-o', cached + '.tmp']);
+      execFileSync('cwebp', ['-quiet', ...mode, file, '-o', cached + '.tmp']);
     } catch (err) {
       console.error(`package-site: cwebp could not encode ${file} (scripts/setup installs it): ${err.message}`);
       process.exit(1);
@@ -95,7 +99,7 @@ function walk(dir, rel) {
       const asset = {path: r, bytes, first: menuFiles.has(r) || !/\.(png|wav|ogg)$/.test(r)};
       if (r.endsWith('.png')) {
         asset.size = pngSize(bytes);
-        asset.webp = webp(from, bytes);
+        asset.webp = webp(from, r, bytes);
       }
       if (r.endsWith('.ogg')) {
         // Under a name with its hash, as the code: cached for good, fetched once.
@@ -215,7 +219,7 @@ const rows = [
 ];
 const first = rows[0].wire + rows[1].wire + rows[2].wire + rows[3].wire;
 const lines = rows.map((r) => r.line);
-lines.push(`before the menu: ${kib(first)} sent (code, page and menu assets; target: 300 KiB)`);
+lines.push(`before the menu: ${kib(first)} sent (code, page and menu assets; target: 300 kB, 293 KiB)`);
 fs.writeFileSync(path.join(build, 'sizes.txt'), lines.join('\n') + '\n');
 console.log(`package-site: ${site} (version ${version})`);
 console.log(lines.join('\n'));
