@@ -8,6 +8,14 @@ if(PkgConfig_FOUND)
   pkg_check_modules(HTTPLIB QUIET IMPORTED_TARGET cpp-httplib)
 endif()
 find_package(OpenSSL QUIET)
+
+# The desktop HTTP service (engine layer, a backend of its own) over the cpp-httplib client.
+if(HTTPLIB_FOUND)
+  mp_library(mp_http platform/backend/http)
+  target_link_libraries(mp_http PUBLIC mp_core PkgConfig::HTTPLIB)
+  mp_tests(test_http http mp_http)
+endif()
+
 if(NOT PQXX_FOUND OR NOT HTTPLIB_FOUND OR NOT OpenSSL_FOUND OR NOT TARGET mp_app)
   message(STATUS "memory-parade-rank left out: it needs libpqxx-dev, libcpp-httplib-dev and libssl-dev (scripts/setup)")
   return()
