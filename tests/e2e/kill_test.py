@@ -98,15 +98,17 @@ def check_record(path, previous):
 
 
 def calibrate(binary, content):
-    """Wall seconds a run takes to play three levels: kills fall within twice that."""
+    """Wall seconds a run takes to play three levels from a history as full as the
+    workers' (reading it is part of every start): kills fall within twice that."""
     with tempfile.TemporaryDirectory() as save:
+        prefill_history(save, HISTORY_CAP + HISTORY_SLACK - 40)
         start = time.perf_counter()
         subprocess.run([binary, "--headless", "--seed", "1", "--autoplay", "right", "--max-levels", "3",
                         "--save-dir", save, "--content", content], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        check=True)
-        # A busy machine slows the calibration run too; past two seconds a window
+        # A busy machine slows the calibration run too; past four seconds a window
         # only makes the test longer, as saves come every level.
-        return min(2.0, max(0.25, 2 * (time.perf_counter() - start)))
+        return min(4.0, max(0.25, 2 * (time.perf_counter() - start)))
 
 
 def worker(binary, content, kills, window, rng, results, index):
