@@ -92,20 +92,12 @@ bool ContentLoader::ReadJson(const std::string& file, json& out) {
         Error(file, 0, "", fmt::format("is above the limit of {} bytes for a content file", kMaxFileBytes));
         return false;
     }
-    // One pass builds the tree and watches the nesting; only a file that fails it
-    // is read again, for the message saying where and why.
-    bool tooDeep = false;
-    const auto watch = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        if (opens && depth >= static_cast<int>(BoundedJson::kMaxDepth)) tooDeep = true;
-        return !tooDeep;
-    };
-    out = json::parse(text.begin(), text.end(), watch, false);
-    if (!tooDeep && !out.is_discarded()) return true;
-    std::string why = "parse error";
-    if (BoundedJson::Parse(text, out, why)) return true;
-    Error(file, 0, "", "is not valid JSON: " + why);
-    return false;
+    std::string why;
+    if (!BoundedJson::Parse(text, out, why)) {
+        Error(file, 0, "", "is not valid JSON: " + why);
+        return false;
+    }
+    return true;
 }
 
 void ContentLoader::LoadQuestions(const std::string& file) {
