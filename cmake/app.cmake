@@ -68,11 +68,15 @@ function(mp_window_smoke_test)
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/window_smoke.sh $<TARGET_FILE:memory-parade>
                      $<TARGET_FILE:ui_png_check>)
     set_tests_properties(e2e.window_offscreen PROPERTIES TIMEOUT 120)
-    # Every screen drawn the cheap way against the plain way, pixel for pixel.
-    add_test(NAME e2e.draw_compare
-             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>
-                     $<TARGET_FILE:ui_png_check>)
-    set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
+    # Every screen drawn the cheap way against the plain way, pixel for pixel: ten
+    # windowed games, left to the plain build; the sanitizer build runs the window's
+    # code through e2e.window_offscreen and e2e.window_pacing.
+    if(NOT MP_SANITIZE)
+      add_test(NAME e2e.draw_compare
+               COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/draw_compare.sh $<TARGET_FILE:memory-parade>
+                       $<TARGET_FILE:ui_png_check>)
+      set_tests_properties(e2e.draw_compare PROPERTIES TIMEOUT 400)
+    endif()
   endif()
 endfunction()
 cmake_language(DEFER CALL mp_window_smoke_test)
