@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     // The game's own log is not the server's: it stays quiet.
     Log::SetSink([](LogSeverity, std::string_view) {});
 
-    // SIGINT and SIGTERM are taken by one thread, which stops the server.
+    // SIGINT and SIGTERM are taken by one thread, which stops the server. A shell
+    // starting it in the background leaves SIGINT ignored, which would drop it unseen.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
