@@ -63,7 +63,7 @@ void BuildFightPanelLayout(Node* root, FightPanel* panel) {
 
     // As narrow as the answer card's inside, which covers it while a question is asked.
     Text* help = Widgets::Label(root, "HelpDescText", "", Theme::kBodySize, Theme::kInk, {860, 160});
-    help->minFontSize = Theme::kSmallSize * 0.8f;
+    help->minFontSize = Theme::kNoteSize;
     PinTop(help->GetNode(), kHelpFromTop);
 
     // The play screen never starts it: it stays empty unless a screen counts with it.

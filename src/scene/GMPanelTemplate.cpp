@@ -51,9 +51,9 @@ Row SliderRow(Node* card, const char* name, const char* caption, SliderRange ran
     slider->fillRect = fill->GetNode();
     slider->handleRect = Widgets::Picture(node, "Handle", "Textures/UI/Slider_Handle", kHandleSize)->GetNode();
 
-    Widgets::Label(row, "Min", GMPanel::ValueText(range.min), Theme::kSmallSize * 0.8f, Theme::kInkSoft, {160, 60},
+    Widgets::Label(row, "Min", GMPanel::ValueText(range.min), Theme::kNoteSize, Theme::kInkSoft, {160, 60},
                    {-kSliderSize.x * 0.5f + 60, -110, 0}, TextAlign::MiddleLeft);
-    Widgets::Label(row, "Max", GMPanel::ValueText(range.max), Theme::kSmallSize * 0.8f, Theme::kInkSoft, {160, 60},
+    Widgets::Label(row, "Max", GMPanel::ValueText(range.max), Theme::kNoteSize, Theme::kInkSoft, {160, 60},
                    {kSliderSize.x * 0.5f - 60, -110, 0}, TextAlign::MiddleRight);
     return {slider, value};
 }
@@ -65,7 +65,7 @@ std::unique_ptr<Node> BuildGMPanel() {
 
     Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
     Widgets::Label(card, "Title", "调参", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 470, 0})->bold = true;
-    Widgets::Label(card, "Hint", "改动马上生效，重启游戏后恢复默认", Theme::kSmallSize * 0.8f,
+    Widgets::Label(card, "Hint", "改动马上生效，重启游戏后恢复默认", Theme::kNoteSize,
                    Theme::kInkSoft, {800, 110}, {0, 370, 0});
 
     const Row move = SliderRow(card, "AnimalMoveDuration", "动物行走时间", kMoveDuration, 150);

@@ -137,7 +137,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     caption->localPosition.y = 28;
     caption->size.y = 70;
     caption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
-    panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kSmallSize * 0.7f,
+    panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kNoteSize,
                                            Theme::kWhite, {340, 50}, {0, -22, 0});
     daily->onClick.Add(panel, &MenuPanel::OnDailyBtnClicked);
     WithSound(daily);

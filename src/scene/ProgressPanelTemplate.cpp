@@ -53,7 +53,7 @@ void BuildKindRows(Node* content, ProgressPanel* panel) {
         Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", info.id), {940, kRowStep - 10}, {0, y, 0});
         Widgets::Label(row, "Name", info.name, Theme::kSmallSize, Theme::kInk, {200, 60}, {-370, 22, 0},
                        TextAlign::MiddleLeft);
-        panel->_TimeTexts[k] = Widgets::Label(row, "TimeText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+        panel->_TimeTexts[k] = Widgets::Label(row, "TimeText", "", Theme::kNoteSize, Theme::kInkSoft,
                                               {200, 50}, {-370, -30, 0}, TextAlign::MiddleLeft);
         panel->_AllBars[k] = Bar(row, "AllBar", kAllColor, 20);
         panel->_RecentBars[k] = Bar(row, "RecentBar", kRecentColor, -20);
@@ -78,7 +78,7 @@ void BuildChart(Node* content, ProgressPanel* panel) {
     for (float f : {0.0f, 0.5f, 1.0f})
         Widgets::Block(content, fmt::format("Grid_{0}", static_cast<int>(f * 100)), kTrack, {kChartSize.x, 3},
                        {0, kChartCentre.y - kChartSize.y / 2 + f * kChartSize.y, 0});
-    Widgets::Label(content, "Top", "100%", Theme::kSmallSize * 0.7f, Theme::kInkSoft, {120, 40},
+    Widgets::Label(content, "Top", "100%", Theme::kNoteSize, Theme::kInkSoft, {120, 40},
                    {-kChartSize.x / 2 + 40, top + 10, 0});
     auto line = [&](const char* name, Color color) {
         Node* node = Widgets::Rect(content, name, kChartSize, kChartCentre);
@@ -92,9 +92,9 @@ void BuildChart(Node* content, ProgressPanel* panel) {
     panel->_AccuracyLine = line("AccuracyLine", kAllColor);
     panel->_ChartSize = kChartSize;
     const float below = kChartCentre.y - kChartSize.y / 2 - 70;
-    panel->_FirstDayText = Widgets::Label(content, "FirstDayText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+    panel->_FirstDayText = Widgets::Label(content, "FirstDayText", "", Theme::kNoteSize, Theme::kInkSoft,
                                           {240, 60}, {-kChartSize.x / 2 + 90, below, 0});
-    panel->_LastDayText = Widgets::Label(content, "LastDayText", "", Theme::kSmallSize * 0.8f, Theme::kInkSoft,
+    panel->_LastDayText = Widgets::Label(content, "LastDayText", "", Theme::kNoteSize, Theme::kInkSoft,
                                          {240, 60}, {kChartSize.x / 2 - 90, below, 0});
 }
 

@@ -27,7 +27,7 @@ Toggle* SwitchRow(Node* card, const char* name, const char* caption, const char*
     toggle->pressedGraphic = pressed;
     Widgets::Label(row, "Caption", caption, Theme::kHeadingSize, Theme::kInk, {440, 100}, {-150, 22, 0},
                    TextAlign::MiddleLeft);
-    Widgets::Label(row, "Hint", hint, Theme::kSmallSize * 0.8f, Theme::kInkSoft, {440, 60}, {-150, -52, 0},
+    Widgets::Label(row, "Hint", hint, Theme::kNoteSize, Theme::kInkSoft, {440, 60}, {-150, -52, 0},
                    TextAlign::MiddleLeft);
     const Vec3 at{kRowSize.x * 0.5f - kSwitchSize.x * 0.5f, 0, 0};
     toggle->graphic = Widgets::Picture(row, "On", "Textures/UI/Toggle_On", kSwitchSize, at)->GetNode();
@@ -45,7 +45,7 @@ std::unique_ptr<Node> BuildSettingPanel() {
     panel->_Toggle = SwitchRow(card, "SoundToggle", "音效", "按钮、答题和计分的声音", 110);
     Widgets::Block(card, "Divider", Theme::kInkSoft.WithAlpha(64), {760, 4}, {0, 0, 0});
     panel->_MusicToggle = SwitchRow(card, "MusicToggle", "音乐", "背景音乐", -110);
-    Widgets::Label(card, "Note", "设置会自动保存", Theme::kSmallSize * 0.8f, Theme::kInkSoft, {700, 60},
+    Widgets::Label(card, "Note", "设置会自动保存", Theme::kNoteSize, Theme::kInkSoft, {700, 60},
                    {0, -320, 0});
 
     Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",

@@ -32,6 +32,9 @@ constexpr float kHeadingSize = 72;
 constexpr float kBodySize = 56;
 constexpr float kSmallSize = 44;
 constexpr float kButtonTextSize = 60;
+// Notes, hints and chart labels: the least size of any text, 12 CSS pixels on the
+// narrowest phone the layout is made for (360 points wide).
+constexpr float kNoteSize = 38;
 
 constexpr Vec2 kButtonSize{520, 170};
 constexpr Vec2 kWideButtonSize{760, 170};
