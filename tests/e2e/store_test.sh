@@ -28,6 +28,25 @@ for kind in fifo devzero; do
   esac
 done
 
+echo "== 16 MB of brackets in each newer entry, under a 1 GB address space"
+deep="$WORK/deep"; mkdir -p "$deep"
+for entry in DailyBest SoundSettings AnswerHistory; do
+  head -c $((16 * 1024 * 1024 - 1)) /dev/zero | tr '\0' '[' >"$deep/$entry"
+done
+# A sanitizer build maps terabytes of shadow memory: the limit is for the plain build.
+limit=""; grep -q __asan_init "$BIN" || limit="ulimit -v 1000000;"
+start=$(date +%s)
+bash -c "$limit exec \"\$0\" --headless --seed 2 --autoplay right --max-levels 2 --save-dir \"\$1\"" "$BIN" "$deep" \
+  >"$WORK/deep.log" 2>&1
+expect_exit $? 0
+[ $(($(date +%s) - start)) -lt 20 ] && pass "read in moments" || fail "took $(($(date +%s) - start)) s"
+for entry in DailyBest SoundSettings AnswerHistory; do
+  copies=("$deep/$entry".bad.*)
+  [ ${#copies[@]} = 1 ] && cmp -s "${copies[0]}" <(head -c $((16 * 1024 * 1024 - 1)) /dev/zero | tr '\0' '[') \
+    && pass "$entry kept aside whole" || fail "$entry not kept aside: ${copies[*]}"
+done
+expect_contains "$WORK/deep.log" "SoundSettings: the stored entry is damaged"
+
 echo "== two games on one folder"
 both="$WORK/both"; alone="$WORK/alone"
 first=(--headless --seed 11 --autoplay random --max-levels 300 --date 2026-12-20)
