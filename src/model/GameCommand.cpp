@@ -6,6 +6,6 @@
 namespace Command {
 
 GameCommand::GameCommand(ECmdHead eHead, std::shared_ptr<GameCommandBody> body)
-    : DateTime(Clock::Main().WallTicks()), Head(eHead), Body(std::move(body)) {}
+    : DateTime(Clock::Main().GameTicks()), Head(eHead), Body(std::move(body)) {}
 
 }  // namespace Command

@@ -1,6 +1,8 @@
 // One event of a level play as the play engine raises it: its kind, its body
-// record (none for FinishPlay) and the wall-clock moment it was made, from which
-// a replay takes its spacing. Commands and bodies are shared, never changed.
+// record (none for FinishPlay) and the game-time moment it was made, from which
+// a replay takes its spacing: a hidden window or a stalled frame, which moves the
+// wall clock but not game time, leaves no gap in the replay. Commands and bodies
+// are shared, never changed.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,7 @@ struct GameCommandBody {
 
 class GameCommand {
 public:
-    // Stamps DateTime with the wall clock (100 ns ticks), whose spacings the replay keeps.
+    // Stamps DateTime with game time (100 ns ticks).
     GameCommand(ECmdHead eHead, std::shared_ptr<GameCommandBody> body);
     virtual ~GameCommand() = default;
 

@@ -54,6 +54,28 @@ TEST_F(Replay, RaisesTheRecordedCommandsInOrderWithTheRecordedSpacing) {
     EXPECT_EQ(engine->VideoCmdList().size(), 9u);
 }
 
+TEST_F(Replay, KeepsThePlaysSpacingWhenTheWallClockJumpedDuringThePlay) {
+    UseLevels({Level()});
+    engine->Launch();
+    // The window is hidden for 8 s (or a frame stalls) while the second animal walks:
+    // the wall clock runs on, game time does not.
+    ASSERT_TRUE(harness.StepUntil([&] { return OfHead(ECmdHead::CreateAnimal).size() == 2; }, 2000));
+    Clock::Main().SkipSimulatedWall(80'000'000);
+    ASSERT_TRUE(harness.StepUntil([&] { return host.requests > 0; }, 60 * 120));
+    const std::vector<Raised> played = OfHead(ECmdHead::CreateAnimal);
+    ASSERT_GE(played.size(), 3u);
+
+    raised.clear();
+    engine->PlayVideo();
+    ASSERT_TRUE(harness.StepUntil([&] { return !engine->VideoCorutine.IsRunning(); }, 60 * 60));
+    const std::vector<Raised> replayed = OfHead(ECmdHead::CreateAnimal);
+    ASSERT_EQ(replayed.size(), played.size());
+    for (size_t i = 1; i < replayed.size(); ++i)
+        EXPECT_EQ(replayed[i].frame - replayed[i - 1].frame, played[i].frame - played[i - 1].frame)
+            << "animal " << i << " keeps the play's spacing";
+    EXPECT_EQ(raised.back().frame - replayed.back().frame, 300) << "the 5 s walk as played";
+}
+
 TEST_F(Replay, StoppingEndsItAndAStartAfterTheFinishReplaysEverything) {
     RecordPlay();
     engine->PlayVideo();

@@ -21,7 +21,7 @@ Clock& Clock::Main() {
 }
 
 int64_t Clock::WallTicks() const {
-    if (mSimulated) return kSimulatedEpochTicks + mNowMicros * 10;
+    if (mSimulated) return kSimulatedEpochTicks + mNowMicros * 10 + mWallSkipTicks;
     if (const auto& source = RealTimeSource()) return kUnixEpochTicks + source() * 10;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     return kUnixEpochTicks + std::chrono::duration_cast<std::chrono::microseconds>(since).count() * 10;
@@ -49,6 +49,7 @@ void Clock::Reset(bool simulated) {
     mNowMicros = 0;
     mDeltaMicros = 0;
     mFrame = 0;
+    mWallSkipTicks = 0;
     mSimulated = simulated;
 }
 

@@ -29,6 +29,12 @@ public:
     // Wall time in 100 ns ticks since 0001-01-01 (real: UTC), for spacings: it
     // does not leap when the zone's offset changes.
     int64_t WallTicks() const;
+    // Game time in 100 ns ticks: what play records are stamped with, so that their
+    // spacing is the play's whatever the wall clock did meanwhile.
+    int64_t GameTicks() const { return mNowMicros * 10; }
+    // Moves a simulated wall clock on without game time, as a real one runs on
+    // while the window is hidden or a frame stalls.
+    void SkipSimulatedWall(int64_t ticks) { mWallSkipTicks += ticks; }
     // Local wall time in the same ticks: what the player's calendar and clock show.
     int64_t LocalTicks() const;
 
@@ -55,5 +61,6 @@ private:
     int64_t mNowMicros = 0;
     int64_t mDeltaMicros = 0;
     int64_t mFrame = 0;
+    int64_t mWallSkipTicks = 0;
     bool mSimulated = true;
 };
