@@ -129,6 +129,19 @@ void MapView::CleanLine() {
     for (size_t i = lines.size(); i-- > 0;) scene->Destroy(lines[i].get());
 }
 
+void MapView::StopAll() {
+    StopAllRoutines();
+    Scene* scene = GetScene();
+    if (!scene) return;
+    std::vector<Node*> gone;
+    for (const auto& child : GetNode()->Children())
+        if (child->GetComponent<AnimalView>() || child->GetComponent<FoodView>()) gone.push_back(child.get());
+    if (_UILineContent)
+        for (const auto& line : _UILineContent->Children()) gone.push_back(line.get());
+    // At once, not at the end of the frame: this frame's tweens and contacts must not move them.
+    for (Node* node : gone) scene->DestroyImmediate(node);
+}
+
 void MapView::CreateFood(const Command::GameCommandPtr& obj) {
     auto body = obj ? obj->BodyAs<Command::CreateFoodGameCommand::Body>() : nullptr;
     if (!body || !body->Food) {

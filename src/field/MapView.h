@@ -59,6 +59,11 @@ public:
     static void MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
                           Vec3 endPos, const Model::Question::QuestionBase& question);
 
+    // Ends the field at once: every animal and food view goes with its walk, its
+    // tweens and routines, and so do the route lines; nothing of it moves, takes
+    // food or sounds again. The markers stay.
+    void StopAll();
+
     // A playback begins: its counted animals are numbered from 1 again.
     void ResetAnimalCntForVideo() { mAnimalCntForVideo = 0; }
     int32_t AnimalCntForVideo() const { return mAnimalCntForVideo; }

@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "field/MapView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/SoundManager.h"
 
 ::GameEngine* VideoPanel::Engine() {
     GameManager* manager = GameManager::Instance();
@@ -16,10 +18,38 @@
 
 void VideoPanel::OnEnter(const std::any& param) {
     FightPanel::OnEnter(param);
+    UnsubscribeState();
+    if ((mManager = GameManager::Instance())) {
+        mManagerLife = mManager->Life();
+        mManager->OnStateChanged.Add(this, &VideoPanel::GameManager_OnStateChanged);
+    }
     RefreshQuestion();
     Log::Info(fmt::format("{0}: {1}", GetNode()->name, _LevelText ? _LevelText->text : std::string()));
     // The flow starts the playback right after the push: no replay is offered before it has run.
     ShowReplayBtn(false);
+}
+
+void VideoPanel::OnExit() {
+    UnsubscribeState();
+    FightPanel::OnExit();
+}
+
+void VideoPanel::OnDestroy() {
+    UnsubscribeState();
+    FightPanel::OnDestroy();
+}
+
+void VideoPanel::UnsubscribeState() {
+    if (mManager && !mManagerLife.expired()) mManager->OnStateChanged.Remove(this, &VideoPanel::GameManager_OnStateChanged);
+    mManager = nullptr;
+    mManagerLife.reset();
+}
+
+void VideoPanel::GameManager_OnStateChanged(EGameState from, EGameState to) {
+    if (from != EGameState::Video || to == EGameState::Video) return;
+    mPlaying = false;
+    if (_MapView) _MapView->StopAll();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopPickupAudio();
 }
 
 void VideoPanel::RefreshLevel() {

@@ -21,6 +21,8 @@ public:
     Button* _ReplayBtn = nullptr;
 
     void OnEnter(const std::any& param) override;
+    void OnExit() override;
+    void OnDestroy() override;
 
     void onReplayBtnClicked();
     void OnColseBtnClicked();
@@ -48,5 +50,11 @@ protected:
 
 private:
     void ShowReplayBtn(bool shown);
+    // Leaving the replay state (the close button, or any other way) ends the
+    // playback's field that frame: no animal walks on under the menu.
+    void GameManager_OnStateChanged(EGameState from, EGameState to);
+    void UnsubscribeState();
     bool mPlaying = false;
+    GameManager* mManager = nullptr;
+    std::weak_ptr<const void> mManagerLife;
 };

@@ -52,6 +52,10 @@ void SoundManager::PlayNewStartLevelAudio() { PlayOn(_AnswerSource, _NewStartLev
 
 void SoundManager::PlayPickupAudio() { PlayOn(_ButtonSource, _PickupAudio, false); }
 
+void SoundManager::StopPickupAudio() {
+    if (_ButtonSource && _ButtonSource->clip == _PickupAudio && _ButtonSource->IsPlaying()) _ButtonSource->Stop();
+}
+
 void SoundManager::PlayTickAudio() { PlayOn(_AnswerSource, _TickAudio, false); }
 
 void SoundManager::PlayFanfareAudio() { PlayOn(_AnswerSource, _FanfareAudio, false); }

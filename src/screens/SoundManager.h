@@ -48,6 +48,8 @@ public:
     void PlaySwitchAudio();
     void PlayNewStartLevelAudio();
     void PlayPickupAudio();
+    // Cuts off a pickup still sounding; a click on the same channel plays on.
+    void StopPickupAudio();
     void PlayTickAudio();
     void PlayFanfareAudio();
     void CloseSound();

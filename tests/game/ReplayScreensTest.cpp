@@ -11,6 +11,7 @@
 #include "answer/StatQuestionAnswerPanel.h"
 #include "config/PathQuestionCfg.h"
 #include "config/SequenceQuestionCfg.h"
+#include "config/WhoGetFoodQuestionCfg.h"
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "question/StatQuestion.h"
@@ -88,6 +89,32 @@ TEST_F(ReplayScreensTest, TheReplayButtonIsOfferedOnlyBetweenPlaybacksAndCloseEn
     const size_t animals = AnimalsOn(panel).size();
     harness.StepSeconds(5);
     EXPECT_LE(AnimalsOn(panel).size(), animals) << "no animal of the replay comes after the close";
+}
+
+TEST_F(ReplayScreensTest, ClosingAReplayStopsEveryAnimalTweenAndSoundOfItThatFrame) {
+    auto food = std::make_shared<WhoGetFoodQuestionCfg>();
+    food->FoodTypeCount = 2;
+    Boot({LevelAsking(food, 6)});
+    VideoPanel* panel = PlayLoseAndReplay(1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(harness.StepUntil([&] { return AnimalsOn(panel).size() >= 2; }, 60 * 30));
+    Tap("CloseBtn");  // animals walking, food on the field
+    ASSERT_EQ(gm->GetState(), EGameState::Ready);
+    Node* map = panel->_MapView->GetNode();
+    EXPECT_TRUE(AnimalsOn(panel).empty()) << "the frame of the close: their walks and tweens went with them";
+    EXPECT_TRUE(ViewsOn<FoodView>(*map).empty());
+    const HeadlessAudio& audio = platform.Audio();
+    for (const auto& p : audio.History()) {
+        const HeadlessAudio::VoiceState now = audio.Voice(p.voice);
+        if (p.clip == "Audio/Pickup") {
+            EXPECT_FALSE(now.playing && now.clip == "Audio/Pickup") << "a pickup sounds on";
+        }
+    }
+    const size_t before = audio.History().size();
+    harness.StepSeconds(6);
+    for (size_t i = before; i < audio.History().size(); ++i)
+        EXPECT_NE(audio.History()[i].clip, "Audio/Pickup") << "a pickup under the menu";
+    EXPECT_TRUE(AnimalsOn(panel).empty());
 }
 
 TEST_F(ReplayScreensTest, EveryPlaybackOfACountingReplayNumbersTheCountedAnimalsFromOne) {
