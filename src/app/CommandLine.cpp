@@ -202,7 +202,7 @@ const std::vector<Option>& Options() {
          }},
         {"--store-login", "OUTCOME",
          "show the store login; its stand-in answers logged-in,\n"
-         "                          pass, cancel, error or limit",
+         "                          pass, cancel, profile-cancel, error or limit",
          [](CommandLine& c, Reader& r) {
              std::string v;
              if (!r.Value(v)) return false;

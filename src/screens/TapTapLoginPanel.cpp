@@ -51,34 +51,34 @@ Routine TapTapLoginPanel::LogIn() {
     Status("正在登录…");
     auto token = _Service->Login();
     while (!token->Done()) co_await NextFrame{};
-    if (token->Succeeded()) {
-        Log::Info("TapTap 登录成功 accessToken: ");
-        auto profile = _Service->FetchProfile();
-        while (!profile->Done()) co_await NextFrame{};
-        if (profile->Succeeded()) {
-            Log::Info("TapTap 登录成功 profile: " + profile->Value().json);
-            Status("正在进行防沉迷认证…");
-            _Service->StartCompliance(profile->Value().unionId);
-            co_return;
-        }
-        if (const auto& error = profile->Error()) {
-            Log::Info(fmt::format("encounter exception:{0} message:{1}", error->code, error->message));
-            Status(fmt::format("登录失败（错误码 {0}），\n请重试", error->code));
-        } else {
-            Status("登录失败，请重试");
-        }
+    if (!token->Succeeded()) {
+        ReportFailure(token->Error());
         co_return;
     }
-    if (const auto& error = token->Error()) {
-        Log::Info(fmt::format("encounter exception:{0} message:{1}", error->code, error->message));
-        if (error->code == StoreError::kCancelled) {
-            Log::Info("登录取消");
-            Status("登录已取消，请重新登录");
-        } else {
-            Status(fmt::format("登录失败（错误码 {0}），\n请重试", error->code));
-        }
-    } else {
+    Log::Info("TapTap 登录成功 accessToken: ");
+    auto profile = _Service->FetchProfile();
+    while (!profile->Done()) co_await NextFrame{};
+    if (!profile->Succeeded()) {
+        ReportFailure(profile->Error());
+        co_return;
+    }
+    Log::Info("TapTap 登录成功 profile: " + profile->Value().json);
+    Status("正在进行防沉迷认证…");
+    _Service->StartCompliance(profile->Value().unionId);
+}
+
+void TapTapLoginPanel::ReportFailure(const std::optional<StoreError>& error) {
+    if (!error) {
         Status("登录失败，请重试");
+        return;
+    }
+    Log::Info(fmt::format("encounter exception:{0} message:{1}", error->code, error->message));
+    // A cancel is the player's choice at whichever step the store asked them.
+    if (error->code == StoreError::kCancelled) {
+        Log::Info("登录取消");
+        Status("登录已取消，请重新登录");
+    } else {
+        Status(fmt::format("登录失败（错误码 {0}），\n请重试", error->code));
     }
 }
 

@@ -9,13 +9,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "panels/BasePanel.h"
 #include "platform/core/Routine.h"
+#include "platform/core/StoreAccountService.h"  // for StoreError
 
 class Button;
-class StoreAccountService;
 class Text;
 
 class TapTapLoginPanel : public EasyUIManager::BasePanel {
@@ -38,6 +39,8 @@ public:
 private:
     Routine Prepare();
     Routine LogIn();
+    // A failed login or profile step: logged, and the player told; a cancel says so.
+    void ReportFailure(const std::optional<StoreError>& error);
     void Status(std::string text);
     void Close();
 

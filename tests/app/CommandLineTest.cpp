@@ -36,7 +36,7 @@ TEST(CommandLine, BadArgumentsAreRefusedWithOneLineNamingThem) {
         {{"--window", "50x960"}, "--window takes WIDTHxHEIGHT in pixels"},
         {{"--daily", "2026-13-01"}, "--daily takes a day as YYYY-MM-DD, not \"2026-13-01\""},
         {{"--date", "23.12.2026"}, "--date takes a day as YYYY-MM-DD, not \"23.12.2026\""},
-        {{"--store-login", "maybe"}, "--store-login takes logged-in, pass, cancel, error or limit, not \"maybe\""},
+        {{"--store-login", "maybe"}, "--store-login takes logged-in, pass, cancel, profile-cancel, error or limit, not \"maybe\""},
         {{"--store-client-id", "ABC"}, "--store-client-id takes 18 lowercase letters and digits, not \"ABC\""},
         {{"--headless", "--daily", "2026-12-23"}, "--daily in a headless run needs --autoplay"},
         {{"--daily", "2026-12-23", "--headless", "--on-lose", "menu"}, "--daily in a headless run needs --autoplay"},

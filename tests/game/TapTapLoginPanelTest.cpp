@@ -1,7 +1,7 @@
 // The store login screen over the menu of the real game, with the stand-in
 // store service playing each of its outcomes: already logged in, login then
-// compliance 500, a cancelled login, another error, and a compliance outcome
-// other than 500. Results arrive in later frames; the test steps frames.
+// compliance 500, a cancelled login, a cancel at the profile step, another
+// error, and a compliance outcome other than 500. Results arrive in later frames; the test steps frames.
 #include <fstream>
 
 #include "LayoutProbe.h"
@@ -60,6 +60,13 @@ const std::vector<LoginCase> kCases = {
      {"当前未登录", "encounter exception:80002 message:用户取消了登录", "登录取消",
       "encounter exception:80002 message:用户取消了登录", "登录取消"},
      {"TapTap 登录成功"},
+     "登录已取消，请重新登录"},
+    {"cancelled at the profile step",
+     Outcome::ProfileCancel,
+     1,
+     false,
+     {"当前未登录", "TapTap 登录成功 accessToken: ", "encounter exception:80002 message:用户取消了授权", "登录取消"},
+     {"TapTap 登录成功 profile"},
      "登录已取消，请重新登录"},
     {"another store error",
      Outcome::Error,

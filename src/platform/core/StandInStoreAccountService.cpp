@@ -15,6 +15,7 @@ std::optional<StandInStoreAccountService::Outcome> StandInStoreAccountService::P
     if (name == "cancel") return Outcome::Cancel;
     if (name == "error") return Outcome::Error;
     if (name == "limit") return Outcome::Limit;
+    if (name == "profile-cancel") return Outcome::ProfileCancel;
     return std::nullopt;
 }
 
@@ -81,6 +82,10 @@ StoreCallPtr<StoreProfile> StandInStoreAccountService::FetchProfile() {
     Later([this, call] {
         if (!mLoggedIn) {
             call->Reject({kNotLoggedInCode, "当前没有登录的账号"});
+            return;
+        }
+        if (mOutcome == Outcome::ProfileCancel) {
+            call->Reject({StoreError::kCancelled, "用户取消了授权"});
             return;
         }
         call->Resolve({"体验玩家", kUnionId,

@@ -1,9 +1,11 @@
 // The game's own stand-in for the store account and compliance service, for
-// trying the login screen out and for tests. Its behaviour is one of five
+// trying the login screen out and for tests. Its behaviour is one of six
 // outcomes, chosen by a setting:
 //   logged-in  an account is logged in already
 //   pass       nobody is logged in; login succeeds, then compliance reports 500
 //   cancel     nobody is logged in; the player cancels the login (80002)
+//   profile-cancel  nobody is logged in; login succeeds, then the player
+//              cancels when the store asks to share the profile (80002)
 //   error      nobody is logged in; login fails with another store error
 //   limit      nobody is logged in; login succeeds, compliance reports 1030
 //              (today's play time is used up)
@@ -22,7 +24,7 @@
 
 class StandInStoreAccountService : public Component, public StoreAccountService {
 public:
-    enum class Outcome { LoggedIn, Pass, Cancel, Error, Limit };
+    enum class Outcome { LoggedIn, Pass, Cancel, Error, Limit, ProfileCancel };
     static constexpr int32_t kNotLoggedInCode = 80001;
     static constexpr int32_t kNetworkErrorCode = 80100;
     static constexpr int32_t kPlayTimeUsedUpCode = 1030;
@@ -30,7 +32,7 @@ public:
     explicit StandInStoreAccountService(Outcome outcome) : mOutcome(outcome), mLoggedIn(outcome == Outcome::LoggedIn) {}
 
     static std::optional<Outcome> ParseOutcome(std::string_view name);
-    static const char* OutcomeNames() { return "logged-in, pass, cancel, error or limit"; }
+    static const char* OutcomeNames() { return "logged-in, pass, cancel, profile-cancel, error or limit"; }
 
     float delaySeconds = 0.5f;
     const std::vector<std::string>& Calls() const { return mCalls; }
