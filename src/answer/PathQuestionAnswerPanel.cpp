@@ -110,6 +110,13 @@ PathQuestionOptionView* PathQuestionAnswerPanel::RightOptionView() const {
     return nullptr;
 }
 
+std::string PathQuestionAnswerPanel::RightAnswerWords() const {
+    PathQuestionOptionView* right = RightOptionView();
+    for (size_t i = 0; right && i < _PathQuestionOptionViewList.size(); ++i)
+        if (_PathQuestionOptionViewList[i] == right) return "第" + std::to_string(i + 1) + "张路线图";
+    return {};
+}
+
 AnswerButtonView* PathQuestionAnswerPanel::RightOptionBtn() const {
     PathQuestionOptionView* right = RightOptionView();
     return right ? right->_AnswerButtonView : nullptr;

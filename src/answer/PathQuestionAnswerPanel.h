@@ -46,6 +46,8 @@ public:
     const std::vector<OnePath>& RightPathList() const { return mRemoveDuplicatePathList; }
     // The first option view showing the right answer, or null.
     PathQuestionOptionView* RightOptionView() const;
+    // Which card, counted from the left: "第2张路线图".
+    std::string RightAnswerWords() const override;
 
 protected:
     AnswerButtonView* RightOptionBtn() const override;

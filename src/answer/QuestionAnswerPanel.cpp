@@ -13,6 +13,7 @@
 #include "platform/core/Node.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/SoundManager.h"
 #include "screens/TransitionNumber.h"  // for the count-up speed
 
@@ -115,6 +116,11 @@ Routine QuestionAnswerPanel::ShowWrongThenRight(AnswerButtonView* btn, AnswerBut
     if (right) right->Right();
     co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION};
     RequestState(EGameState::MaybeLose);
+}
+
+std::string QuestionAnswerPanel::RightAnswerWords() const {
+    AnswerButtonView* right = RightOptionBtn();
+    return right && right->_Text ? right->_Text->text : std::string();
 }
 
 std::string QuestionAnswerPanel::OptionBtnName(std::string_view value) {

@@ -68,6 +68,8 @@ public:
 
     // True from a committed answer or the time-out on.
     bool IsAnswerFinished() const override { return mAnswerFinished; }
+    // The caption of RightOptionBtn(), unless a screen words it better.
+    std::string RightAnswerWords() const override;
     // The mask's tap handler: ends a running score count-up at once.
     void OnMaskImageClicked();
 

@@ -159,6 +159,15 @@ Routine SequenceQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn
     RequestState(EGameState::MaybeLose);
 }
 
+std::string SequenceQuestionAnswerPanel::RightAnswerWords() const {
+    std::string words;
+    for (EAnimalType kind : GetAnswerList()) {
+        if (!words.empty()) words += "、";
+        words += Model::Animal::AnimalName::ByType(kind);
+    }
+    return words;
+}
+
 void SequenceQuestionAnswerPanel::OnAnswerFinished() {
     // A drag still under way when the answer is given goes back on release.
     for (AnimalDrag* drag : mAnimalDragList)

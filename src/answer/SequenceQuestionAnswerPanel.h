@@ -56,6 +56,8 @@ public:
     Routine PlayerWrongAnimaltion(AnswerButtonView* btn) override;
 
     const std::shared_ptr<Model::Question::SequenceQuestion>& Question() const { return mQuestion; }
+    // The asked animals in order: "熊猫、兔子、狗".
+    std::string RightAnswerWords() const override;
     // The pictures in creation order (empty until the frame after entry).
     const std::vector<AnimalDrag*>& AnimalDrags() const { return mAnimalDragList; }
     // The answer slots in number order, and the option slots.

@@ -86,6 +86,10 @@ void StatQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {
     Log::Info(fmt::format("OnAnswerBtnClicked:{0}", chosen ? std::to_string(*chosen) : button.GetNode()->name));
 }
 
+std::string StatQuestionAnswerPanel::RightAnswerWords() const {
+    return mQuestion ? std::to_string(mQuestion->Cnt) + "只" : std::string();
+}
+
 AnswerButtonView* StatQuestionAnswerPanel::RightOptionBtn() const {
     for (AnswerButtonView* option : _OptionBtns) {
         const std::optional<int32_t> value = option ? OptionOf(*option) : std::nullopt;

@@ -33,6 +33,8 @@ public:
     static std::vector<int32_t> GetRandomIntList(int32_t value, int32_t needCnt);
 
     const std::shared_ptr<Model::Question::StatQuestion>& Question() const { return mQuestion; }
+    // The count with its measure word: "3只".
+    std::string RightAnswerWords() const override;
 
 protected:
     void LogChoice(const AnswerButtonView& button) override;
