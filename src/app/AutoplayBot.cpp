@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "panels/UIManager.h"
 #include "platform/ui/PointerScript.h"
+#include "screens/ResultLosePanel.h"  // for the name of its input guard
 
 namespace {
 // After a tap the screens need a moment to change; the bot does not tap again before.
@@ -148,6 +149,8 @@ void AutoplayBot::Update() {
     std::string why;
     const std::string wanted = WantedButton(why);
     if (wanted.empty()) return;
+    // A screen that takes no taps yet (the loss screen's first moments): as a player, wait.
+    if (Showing(ResultLosePanel::kInputGuardName)) return;
     if (Node* button = Showing(wanted)) {
         if (state == EGameState::Video) Log::Info("autoplay: the replay has played to its end; closing it");
         Tap(*button);

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
+#include "screens/ResultLosePanel.h"
 #include "screens/SoundManager.h"
 
 namespace menu_result {
@@ -101,6 +102,7 @@ struct MenuResultFixture : ::testing::Test {
         PlayToQuestion();
         gm->ChangeState(EGameState::MaybeLose);
         harness.StepFrame();
+        harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds);  // until the loss screen takes taps
     }
 };
 

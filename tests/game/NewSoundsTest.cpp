@@ -7,6 +7,7 @@
 #include "MainSceneFixture.h"
 #include "answer/CountDownLine.h"
 #include "flow/GameDataJson.h"
+#include "screens/ResultLosePanel.h"
 #include "screens/SoundManager.h"
 #include "screens/StartFromToggle.h"
 
@@ -75,6 +76,7 @@ TEST_P(NewSoundsTest, PickupsTicksAndTheFanfarePlayAtTheirMoments) {
     EXPECT_EQ(Plays("Audio/Wrong").front().micros - ticks.back().micros, 1'000'000);
 
     // Revived, the level is won: the last level ends the game with the fanfare.
+    harness->StepSeconds(ResultLosePanel::kIgnoreInputSeconds);  // until the loss screen takes taps
     Tap("ReviveBtn");
     ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
     gm->Data.CurLevel = scene.engine->LevelCount();

@@ -2,6 +2,7 @@
 // read is never written over, whatever the player does, and the player is told
 // once in the log and on the menu; a failed save is said once too.
 #include "MenuResultFixture.h"
+#include "screens/ResultLosePanel.h"
 
 using menu_result::MenuResultFixture;
 
@@ -22,6 +23,7 @@ struct ProgressStoreTest : MenuResultFixture {
         PlayToQuestion();
         gm->ChangeState(EGameState::MaybeLose);
         harness.StepFrame();
+        harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds);  // until the loss screen takes taps
         Tap("BackMenuBtn");
         harness.StepFrame();
     }

@@ -3,7 +3,16 @@
 // fall-back, the loss screen's texts and level change, and the milestone text.
 #include "MenuResultFixture.h"
 #include "config/GameDefine.h"
-#include "platform/ui/ColumnLayout.h"
+#include "answer/AnswerButtonView.h"
+#include "answer/PathQuestionAnswerPanel.h"
+#include "config/PathQuestionCfg.h"
+#include "config/SequenceQuestionCfg.h"
+#include "model/AnimalName.h"
+#include "question/SequenceQuestion.h"
+#include "question/StatQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
+#include "config/WhoGetFoodQuestionCfg.h"
+#include "screens/ResultLosePanel.h"
 
 using menu_result::MenuResultFixture;
 
@@ -21,9 +30,11 @@ struct ResultScreensTest : MenuResultFixture {
         gm->ChangeState(EGameState::Playing);
         PlayToQuestion();
     }
+    // Loses the level and waits until the loss screen takes taps.
     void Lose() {
         gm->ChangeState(EGameState::MaybeLose);
         harness.StepFrame();
+        harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds);
     }
     bool Shown(const std::string& name) { return Find(name) != nullptr; }
 };
@@ -106,31 +117,166 @@ INSTANTIATE_TEST_SUITE_P(Result, LossReasonTest,
                                            LossReason{"TimeUp", ELoseReason::TimeUp, "时间到"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ResultScreensTest, TheButtonsCloseUpWhenTheReviveButtonIsHidden) {
+TEST_F(ResultScreensTest, TheButtonsKeepTheirPlacesWhetherTheReviveButtonIsShownOrNot) {
     Boot(Levels(5), kBands);
-    // The shown buttons, top to bottom: evenly spaced and centred on their column.
-    auto expectEvenColumn = [&](size_t shown) {
-        Node* column = Find("Buttons");
-        ASSERT_NE(column, nullptr);
-        const float gap = column->GetComponent<ColumnLayout>()->spacing;
-        std::vector<Node*> buttons;
-        for (const auto& child : column->Children())
-            if (child->ActiveSelf()) buttons.push_back(child.get());
-        ASSERT_EQ(buttons.size(), shown);
-        for (size_t i = 1; i < buttons.size(); ++i)
-            EXPECT_FLOAT_EQ(buttons[i - 1]->localPosition.y - buttons[i]->localPosition.y,
-                            (buttons[i - 1]->size.y + buttons[i]->size.y) / 2 + gap);
-        EXPECT_FLOAT_EQ(buttons.front()->localPosition.y + buttons.front()->size.y / 2,
-                        -(buttons.back()->localPosition.y - buttons.back()->size.y / 2));
+    auto places = [&] {
+        std::vector<Vec2> out;
+        for (const char* name : {"PlayNextBtn", "VideoBtn", "BackMenuBtn"}) {
+            Node* node = Find(name);
+            EXPECT_NE(node, nullptr) << name;
+            if (node) out.push_back(PointerScript::ScreenCenter(*node));
+        }
+        return out;
     };
     PlayLevel(2);
     Lose();
-    expectEvenColumn(4);
+    ASSERT_TRUE(Shown("ReviveBtn"));
+    EXPECT_FALSE(Shown("ReviveUsed"));
+    const std::vector<Vec2> withRevive = places();
     Tap("ReviveBtn");
     PlayToQuestion();
     Lose();
     ASSERT_FALSE(Shown("ReviveBtn"));
-    expectEvenColumn(3);
+    EXPECT_TRUE(Shown("ReviveUsed")) << "a line in the revive button's place";
+    const std::vector<Vec2> without = places();
+    ASSERT_EQ(without.size(), withRevive.size());
+    for (size_t i = 0; i < without.size(); ++i) {
+        EXPECT_FLOAT_EQ(without[i].x, withRevive[i].x);
+        EXPECT_FLOAT_EQ(without[i].y, withRevive[i].y);
+    }
+}
+
+namespace {
+struct LateTap {
+    const char* name;
+    QuestionCfgPtr (*question)();
+};
+struct LateTapTest : ResultScreensTest, ::testing::WithParamInterface<LateTap> {
+    // The screen points of the answer screen's options, read while it is on top.
+    std::vector<Vec2> OptionSpots() {
+        std::vector<AnswerButtonView*> options;
+        ui->Top()->GetNode()->GetComponentsInChildren(options, false);
+        std::vector<Vec2> spots;
+        for (AnswerButtonView* option : options) {
+            const Node& node = *option->GetNode();
+            const Vec2 c = PointerScript::ScreenCenter(node);
+            // The middle and the four corners, a little inside.
+            const Vec2 half{node.size.x * 0.45f * CanvasScale(), node.size.y * 0.45f * CanvasScale()};
+            for (Vec2 d : {Vec2{0, 0}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
+                spots.push_back({c.x + d.x * half.x, c.y + d.y * half.y});
+        }
+        return spots;
+    }
+    float CanvasScale() { return canvasNode->GetComponent<Canvas>()->ScaleFactor(); }
+    void ExpectNothingHappensOnTapsAt(const std::vector<Vec2>& spots, const char* when) {
+        for (Vec2 spot : spots) {
+            PointerScript::TapAt(spot);
+            harness.StepFrame();
+            ASSERT_EQ(gm->GetState(), EGameState::MaybeLose) << when << " at " << spot.x << "," << spot.y;
+            ASSERT_EQ(Top(), "ResultLosePanel") << when;
+        }
+        EXPECT_EQ(gm->Data.RevivedTimes, 0) << "no revive spent";
+    }
+};
+QuestionCfgPtr Counting() { return std::make_shared<StatQuestionCfg>(); }
+QuestionCfgPtr FoodWinner() {
+    auto cfg = std::make_shared<WhoGetFoodQuestionCfg>();
+    cfg->FoodTypeCount = 2;
+    return cfg;
+}
+QuestionCfgPtr Route() { return std::make_shared<PathQuestionCfg>(); }
+}  // namespace
+
+TEST_P(LateTapTest, ATapJustAfterTheCountdownOnAnOptionsSpotDoesNothing) {
+    auto level = Level(3);
+    level->AnimalTypeCount = 3;
+    level->QuestionCfgList = {GetParam().question()};
+    Boot({level, Level(3)}, kBands);
+    PlayLevel(1);
+    const std::vector<Vec2> spots = OptionSpots();
+    ASSERT_FALSE(spots.empty());
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::MaybeLose; }, 60 * 15));
+    harness.StepSeconds(0.1);
+    ExpectNothingHappensOnTapsAt({spots.front()}, "0.1 s late");
+    ExpectNothingHappensOnTapsAt(spots, "while the screen comes in");
+    // Once the screen takes taps, no button lies where an option was either.
+    harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds);
+    ExpectNothingHappensOnTapsAt(spots, "later");
+    Tap("ReviveBtn");
+    EXPECT_EQ(gm->GetState(), EGameState::Revive) << "its own buttons work";
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, LateTapTest,
+                         ::testing::Values(LateTap{"Counting", &Counting}, LateTap{"FoodWinner", &FoodWinner},
+                                           LateTap{"Route", &Route}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+struct StatedAnswer {
+    const char* name;
+    QuestionCfgPtr (*question)();
+    // The right answer in words, from the question (and the route screen's right card).
+    std::string (*words)(const Model::Question::QuestionBase& question, EasyUIManager::BasePanel& answerScreen);
+};
+struct StatedAnswerTest : ResultScreensTest, ::testing::WithParamInterface<StatedAnswer> {};
+QuestionCfgPtr Order() { return std::make_shared<SequenceQuestionCfg>(); }
+std::string CountWords(const Model::Question::QuestionBase& q, EasyUIManager::BasePanel&) {
+    return std::to_string(dynamic_cast<const Model::Question::StatQuestion&>(q).Cnt) + "只";
+}
+std::string FoodWinnerWords(const Model::Question::QuestionBase& q, EasyUIManager::BasePanel&) {
+    return Model::Animal::AnimalName::ByType(dynamic_cast<const Model::Question::WhoGetFoodQuestion&>(q).RightAnswer());
+}
+std::string OrderWords(const Model::Question::QuestionBase& q, EasyUIManager::BasePanel&) {
+    std::string words;
+    for (const auto& animal : dynamic_cast<const Model::Question::SequenceQuestion&>(q).AnimaList)
+        words += (words.empty() ? "" : "、") + Model::Animal::AnimalName::ByType(animal->Type);
+    return words;
+}
+std::string RouteWords(const Model::Question::QuestionBase&, EasyUIManager::BasePanel& screen) {
+    auto& route = dynamic_cast<PathQuestionAnswerPanel&>(screen);
+    const auto& list = route._PathQuestionOptionViewList;
+    const auto it = std::find(list.begin(), list.end(), route.RightOptionView());
+    return it == list.end() ? "<no right card>" : "第" + std::to_string(it - list.begin() + 1) + "张路线图";
+}
+}  // namespace
+
+TEST_P(StatedAnswerTest, TheLossScreenStatesTheRightAnswerInWords) {
+    auto level = Level(4);
+    level->AnimalTypeCount = 3;
+    level->QuestionCfgList = {GetParam().question()};
+    Boot({level, Level(3)}, kBands);
+    PlayLevel(1);
+    EasyUIManager::BasePanel* answerScreen = ui->Top();
+    const std::string words = GetParam().words(*engine->GameQuestion, *answerScreen);
+    ASSERT_FALSE(words.empty());
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::MaybeLose; }, 60 * 15));
+    EXPECT_EQ(TextOf("AnswerText"), "正确答案：" + words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Result, StatedAnswerTest,
+                         ::testing::Values(StatedAnswer{"Counting", &Counting, &CountWords},
+                                           StatedAnswer{"FoodWinner", &FoodWinner, &FoodWinnerWords},
+                                           StatedAnswer{"Order", &Order, &OrderWords},
+                                           StatedAnswer{"Route", &Route, &RouteWords}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ResultScreensTest, TheScreenIgnoresTapsForItsFirstMomentsAndGrowsIn) {
+    Boot(Levels(5), kBands);
+    PlayLevel(2);
+    gm->ChangeState(EGameState::MaybeLose);
+    harness.StepFrame();
+    Node* card = Find("Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_LT(card->localScale.x, 1.0f) << "it grows in";
+    Tap("BackMenuBtn");
+    EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "too early";
+    harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds - 0.1);
+    Tap("BackMenuBtn");
+    EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "still too early";
+    EXPECT_FLOAT_EQ(card->localScale.x, 1.0f);
+    harness.StepSeconds(0.1);
+    Tap("BackMenuBtn");
+    EXPECT_EQ(gm->GetState(), EGameState::Ready);
 }
 
 namespace {
