@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,9 @@
 namespace {
 // How long the right mark shows before the score counts up.
 constexpr float kRightMarkPause = 1.0f;
+// The 答对了 burst grows to its size in a moment.
+constexpr float kBurstFromScale = 0.3f;
+constexpr float kBurstSeconds = 0.25f;
 }  // namespace
 
 void QuestionAnswerPanel::OnEnter(const std::any& param) {
@@ -28,6 +32,8 @@ void QuestionAnswerPanel::OnEnter(const std::any& param) {
     mRightSequence = false;
     if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::WrongAnswer;
     if (_MaskImage) _MaskImage->GetNode()->SetActive(false);
+    if (_RightBurstGO) _RightBurstGO->SetActive(false);
+    if (_SkipHintGO) _SkipHintGO->SetActive(false);
     // The screen is placed on the screen's shape first: the countdown's marker
     // heads for where its target is drawn.
     if (Canvas* canvas = Canvas::Of(GetNode())) canvas->ApplyLayout();
@@ -59,6 +65,7 @@ Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
     if (_CountDownLine) _CountDownLine->ShowTimeUp();
     ShowMask();
     OnAnswerFinished();
+    ShowRightAnswer();
     if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::TimeUp;
     RequestState(EGameState::MaybeLose);
     PlayAnswerAudio(false);
@@ -67,6 +74,11 @@ Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
 Routine QuestionAnswerPanel::PlayerRightAnimaltion(AnswerButtonView* btn) {
     if (btn) btn->Right();
     PlayAnswerAudio(true);
+    if (_RightBurstGO) {
+        _RightBurstGO->SetActive(true);
+        _RightBurstGO->localScale = {kBurstFromScale, kBurstFromScale, 1};
+        Tween::Scale(_RightBurstGO, 1.0f, kBurstSeconds);
+    }
     co_await WaitSeconds{kRightMarkPause};
     GameManager* gm = GameManager::Instance();
     ::GameEngine* engine = gm ? gm->GameEngine() : nullptr;
@@ -75,9 +87,11 @@ Routine QuestionAnswerPanel::PlayerRightAnimaltion(AnswerButtonView* btn) {
     // Long enough for the count-up to finish, then a pause. One wait, so that the
     // flow keeps its exact timing; a tap during the count replaces it.
     mRightSequence = true;
+    if (_SkipHintGO && sorce != 0) _SkipHintGO->SetActive(true);
     co_await WaitSeconds{static_cast<float>(std::abs(sorce)) / TransitionNumber::SPEED +
                          GameDefine::ANSWER_RIGHT_AFTER_ADD_SORCE_DURATION};
     mRightSequence = false;
+    if (_SkipHintGO) _SkipHintGO->SetActive(false);
     RequestState(EGameState::Win);
 }
 
@@ -85,6 +99,7 @@ void QuestionAnswerPanel::OnMaskImageClicked() {
     GameManager* gm = GameManager::Instance();
     if (!mRightSequence || !gm || !gm->IsSorceCounting()) return;
     mRightSequence = false;
+    if (_SkipHintGO) _SkipHintGO->SetActive(false);
     StopAllRoutines();
     gm->FinishSorceCount();
     StartRoutine(WinAfterPause());
@@ -114,8 +129,13 @@ Routine QuestionAnswerPanel::ShowWrongThenRight(AnswerButtonView* btn, AnswerBut
     if (btn) btn->Wrong();
     co_await WaitSeconds{GameDefine::ANSWER_WRONG_AFTER_SHOW_RIGHT_ANSWER};
     if (right) right->Right();
+    else ShowRightAnswer();
     co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION};
     RequestState(EGameState::MaybeLose);
+}
+
+void QuestionAnswerPanel::ShowRightAnswer() {
+    if (AnswerButtonView* right = RightOptionBtn()) right->Right();
 }
 
 std::string QuestionAnswerPanel::RightAnswerWords() const {

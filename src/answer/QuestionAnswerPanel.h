@@ -42,6 +42,7 @@ class QuestionBase;
 class AnswerButtonView;
 class CountDownLine;
 class Image;
+class Node;
 class Text;
 
 class QuestionAnswerPanel : public EasyUIManager::BasePanel, public AnswerScreen {
@@ -55,6 +56,10 @@ public:
     // May be absent.
     Image* _MaskImage = nullptr;
     CountDownLine* _CountDownLine = nullptr;
+    // May be absent: the 答对了 burst shown with the right sound, and the hint
+    // 点击跳过 shown while the score counts up.
+    Node* _RightBurstGO = nullptr;
+    Node* _SkipHintGO = nullptr;
 
     void OnEnter(const std::any& param) override;
     void OnExit() override;
@@ -87,6 +92,9 @@ protected:
     virtual void LogChoice(const AnswerButtonView& btn) { (void)btn; }
     // The option button showing the right answer, marked after a wrong one; null: none.
     virtual AnswerButtonView* RightOptionBtn() const { return nullptr; }
+    // Shows the right answer on the card after a wrong answer or the time-out:
+    // RightOptionBtn() marked right, unless a screen shows it another way.
+    virtual void ShowRightAnswer();
     // Stops every routine on the screen (the time-out too), freezes the countdown
     // and shows the mask. False, doing nothing, once the answer is already
     // finished: a second tap, or a tap after the time-out, is not judged.

@@ -155,15 +155,40 @@ void SequenceQuestionAnswerPanel::OnCommitBtnClicked(AnswerButtonView* button) {
 Routine SequenceQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {
     PlayAnswerAudio(false);
     if (btn) btn->Wrong();
-    co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION};
+    // The right order comes within the wait the screen always had before MaybeLose.
+    co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION / 2};
+    ShowRightAnswer();
+    co_await WaitSeconds{GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION / 2};
     RequestState(EGameState::MaybeLose);
 }
 
+void SequenceQuestionAnswerPanel::ShowRightAnswer() {
+    const std::vector<EAnimalType> right = GetAnswerList();
+    const std::vector<AnimalSolt*> slots = AnswerSolts();
+    std::vector<AnimalDrag*> left = mAnimalDragList;
+    for (size_t i = 0; i < right.size() && i < slots.size(); ++i) {
+        // The picture already in the slot stays when it is right there.
+        AnimalDrag* resting = DragIn(*slots[i]);
+        auto it = std::find(left.begin(), left.end(), resting);
+        if (!resting || it == left.end() || !resting->Pamra.Animal || resting->Pamra.Animal->Type != right[i])
+            it = std::find_if(left.begin(), left.end(),
+                              [&](AnimalDrag* d) { return d->Pamra.Animal && d->Pamra.Animal->Type == right[i]; });
+        if (it == left.end()) continue;
+        if (auto* move = (*it)->GetNode()->GetComponent<MoveItem>()) move->PlaceAt(slots[i]->GetNode()->Position(), true);
+        left.erase(it);
+    }
+}
+
 std::string SequenceQuestionAnswerPanel::RightAnswerWords() const {
+    return mQuestion ? AnswerWordsOf(*mQuestion) : std::string();
+}
+
+std::string SequenceQuestionAnswerPanel::AnswerWordsOf(const SequenceQuestion& question) {
     std::string words;
-    for (EAnimalType kind : GetAnswerList()) {
+    for (const auto& animal : question.AnimaList) {
+        if (!animal) continue;
         if (!words.empty()) words += "、";
-        words += Model::Animal::AnimalName::ByType(kind);
+        words += AnimalName::ByType(animal->Type);
     }
     return words;
 }

@@ -52,12 +52,15 @@ public:
     std::vector<EAnimalType> GetAnswerList() const;
     static bool IsListEqual(const std::vector<EAnimalType>& list1, const std::vector<EAnimalType>& list2);
     void OnCommitBtnClicked(AnswerButtonView* button);
-    // The order screen shows no right option: the wrong mark, a pause, MaybeLose.
+    // The wrong mark, the right order filled into the slots halfway through the pause, MaybeLose.
     Routine PlayerWrongAnimaltion(AnswerButtonView* btn) override;
+    // The pictures glide into the answer slots in the right order.
+    void ShowRightAnswer() override;
 
     const std::shared_ptr<Model::Question::SequenceQuestion>& Question() const { return mQuestion; }
     // The asked animals in order: "熊猫、兔子、狗".
     std::string RightAnswerWords() const override;
+    static std::string AnswerWordsOf(const Model::Question::SequenceQuestion& question);
     // The pictures in creation order (empty until the frame after entry).
     const std::vector<AnimalDrag*>& AnimalDrags() const { return mAnimalDragList; }
     // The answer slots in number order, and the option slots.

@@ -87,7 +87,11 @@ void StatQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {
 }
 
 std::string StatQuestionAnswerPanel::RightAnswerWords() const {
-    return mQuestion ? std::to_string(mQuestion->Cnt) + "只" : std::string();
+    return mQuestion ? AnswerWordsOf(*mQuestion) : std::string();
+}
+
+std::string StatQuestionAnswerPanel::AnswerWordsOf(const Model::Question::StatQuestion& question) {
+    return std::to_string(question.Cnt) + "只";
 }
 
 AnswerButtonView* StatQuestionAnswerPanel::RightOptionBtn() const {

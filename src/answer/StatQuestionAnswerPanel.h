@@ -35,6 +35,7 @@ public:
     const std::shared_ptr<Model::Question::StatQuestion>& Question() const { return mQuestion; }
     // The count with its measure word: "3只".
     std::string RightAnswerWords() const override;
+    static std::string AnswerWordsOf(const Model::Question::StatQuestion& question);
 
 protected:
     void LogChoice(const AnswerButtonView& button) override;

@@ -93,6 +93,10 @@ void WhoGetFoodQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {
     Log::Info(fmt::format("Question Animal Type:{0}", ToString(RightAnswer())));
 }
 
+std::string WhoGetFoodQuestionAnswerPanel::AnswerWordsOf(const WhoGetFoodQuestion& question) {
+    return AnimalName::ByType(question.RightAnswer());
+}
+
 AnswerButtonView* WhoGetFoodQuestionAnswerPanel::RightOptionBtn() const {
     for (AnswerButtonView* option : _OptionBtns)
         if (option && mQuestion && OptionOf(*option) == RightAnswer()) return option;

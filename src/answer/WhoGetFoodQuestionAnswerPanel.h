@@ -30,6 +30,8 @@ public:
     void RefreshQuestion();
     // The question as the screen asks it (the replay shows it the same way).
     static std::string QuestionTextOf(const Model::Question::WhoGetFoodQuestion& question);
+    // The kind that took the food, as its option reads ("兔子").
+    static std::string AnswerWordsOf(const Model::Question::WhoGetFoodQuestion& question);
     void RefreshOptionBtns();
     void OnAnswerBtnClicked(AnswerButtonView* button);
 

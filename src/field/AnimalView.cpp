@@ -53,9 +53,11 @@ void AnimalView::SetData(const Param& param) {
     fsm->ChangeState(States::Idle);
 }
 
-void AnimalView::SetCnt(int32_t cnt) {
+void AnimalView::SetCnt(int32_t cnt) { SetMark(std::to_string(cnt)); }
+
+void AnimalView::SetMark(const std::string& text) {
     if (_CntGO) _CntGO->SetActive(true);
-    if (_CntText) _CntText->text = std::to_string(cnt);
+    if (_CntText) _CntText->text = text;
 }
 
 void AnimalView::ChangeState(States state) {

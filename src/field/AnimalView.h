@@ -41,6 +41,8 @@ public:
     void SetData(const Param& param);
     // Shows the count badge with `cnt`.
     void SetCnt(int32_t cnt);
+    // The badge with a text of its own ("★").
+    void SetMark(const std::string& text);
     // Asks the state machine for `state`; Destroy ends the view at once.
     void ChangeState(States state);
 

@@ -18,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Tween.h"
 #include "question/StatQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
 
 void MapView::Awake() {
     mAnimalCntForVideo = 0;
@@ -82,6 +83,13 @@ void MapView::MarkCount(MapView& map, AnimalView& view, const Model::Animal::Ani
     if (std::find(keys.begin(), keys.end(), Model::Animal::Animal::UnParse(animal)) == keys.end()) return;
     map.mAnimalCntForVideo += 1;
     view.SetCnt(map.mAnimalCntForVideo);
+}
+
+void MapView::MarkFoodWinner(MapView&, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3,
+                             const Model::Question::QuestionBase& question) {
+    const auto* food = dynamic_cast<const Model::Question::WhoGetFoodQuestion*>(&question);
+    // The replay raises the recorded animals themselves: the winner is the same object.
+    if (food && food->Animal.get() == &animal) view.SetMark(kFoodWinnerMark);
 }
 
 void MapView::AnimalView_OnFoodPickedUp(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal) {

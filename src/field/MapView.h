@@ -58,6 +58,10 @@ public:
                           Vec3 endPos, const Model::Question::QuestionBase& question);
     static void MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
                           Vec3 endPos, const Model::Question::QuestionBase& question);
+    // A star on the animal that took the asked food, while it walks.
+    static void MarkFoodWinner(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
+                               Vec3 endPos, const Model::Question::QuestionBase& question);
+    static constexpr const char* kFoodWinnerMark = "★";
 
     // Ends the field at once: every animal and food view goes with its walk, its
     // tweens and routines, and so do the route lines; nothing of it moves, takes

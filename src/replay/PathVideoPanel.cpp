@@ -15,3 +15,5 @@ void PathVideoPanel::Replay() {
     // The lines of the playback before go; the new one draws every route again.
     if (_MapView) _MapView->CleanLine();
 }
+
+std::string PathVideoPanel::AnswerWords() const { return "地图上画出的路线"; }

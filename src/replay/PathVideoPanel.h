@@ -10,5 +10,6 @@ public:
 
 protected:
     void RefreshQuestion() override;
+    std::string AnswerWords() const override;
     void Replay() override;
 };

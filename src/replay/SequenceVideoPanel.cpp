@@ -2,6 +2,7 @@
 #include "replay/SequenceVideoPanel.h"
 
 #include "answer/AnimalSolt.h"
+#include "answer/SequenceQuestionAnswerPanel.h"
 #include "field/AnimalView.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "platform/core/Log.h"
@@ -80,4 +81,9 @@ void SequenceVideoPanel::Replay() {
     // The first replayed command comes next frame: the new playback finds every slot empty.
     for (AnimalView* view : mAnimalViewList) GetScene()->Destroy(view->GetNode());
     mAnimalViewList.clear();
+}
+
+std::string SequenceVideoPanel::AnswerWords() const {
+    auto question = CurrentQuestion<Model::Question::SequenceQuestion>();
+    return question ? SequenceQuestionAnswerPanel::AnswerWordsOf(*question) : std::string();
 }

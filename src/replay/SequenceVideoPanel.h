@@ -38,6 +38,7 @@ public:
 
 protected:
     void RefreshQuestion() override;
+    std::string AnswerWords() const override;
     void Replay() override;
 
 private:

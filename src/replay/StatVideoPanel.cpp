@@ -9,3 +9,8 @@ void StatVideoPanel::RefreshQuestion() {
     auto question = CurrentQuestion<Model::Question::StatQuestion>();
     if (_QuestionText && question) _QuestionText->text = StatQuestionAnswerPanel::QuestionTextOf(*question);
 }
+
+std::string StatVideoPanel::AnswerWords() const {
+    auto question = CurrentQuestion<Model::Question::StatQuestion>();
+    return question ? StatQuestionAnswerPanel::AnswerWordsOf(*question) : std::string();
+}

@@ -27,6 +27,7 @@ void VideoPanel::OnEnter(const std::any& param) {
     Log::Info(fmt::format("{0}: {1}", GetNode()->name, _LevelText ? _LevelText->text : std::string()));
     // The flow starts the playback right after the push: no replay is offered before it has run.
     ShowReplayBtn(false);
+    ShowAnswerCard(false);
 }
 
 void VideoPanel::OnExit() {
@@ -60,11 +61,19 @@ void VideoPanel::RefreshLevel() {
 void VideoPanel::StartPlay() {
     mPlaying = true;
     ShowReplayBtn(false);
+    ShowAnswerCard(false);
 }
 
 void VideoPanel::FinishPlay() {
     mPlaying = false;
     ShowReplayBtn(true);
+    ShowAnswerCard(true);
+}
+
+void VideoPanel::ShowAnswerCard(bool shown) {
+    const std::string words = shown ? AnswerWords() : std::string();
+    if (_AnswerCardText) _AnswerCardText->text = words.empty() ? std::string() : kAnswerPrefix + words;
+    if (_AnswerCardGO) _AnswerCardGO->SetActive(!words.empty());
 }
 
 void VideoPanel::ShowReplayBtn(bool shown) {

@@ -13,12 +13,17 @@
 #include "screens/FightPanel.h"
 
 class Button;
+class Node;
 class Text;
 
 class VideoPanel : public FightPanel {
 public:
     Text* _QuestionText = nullptr;
     Button* _ReplayBtn = nullptr;
+    // May be absent: the card shown when a playback ends, stating the answer.
+    Node* _AnswerCardGO = nullptr;
+    Text* _AnswerCardText = nullptr;
+    static constexpr const char* kAnswerPrefix = "正确答案：";
 
     void OnEnter(const std::any& param) override;
     void OnExit() override;
@@ -37,6 +42,8 @@ protected:
     void RefreshLevel() override;
     // Writes the question into _QuestionText.
     virtual void RefreshQuestion() {}
+    // The right answer in words, for the closing card; empty shows no card.
+    virtual std::string AnswerWords() const { return {}; }
     // Plays the recorded level again from its first command.
     virtual void Replay();
 
@@ -50,6 +57,7 @@ protected:
 
 private:
     void ShowReplayBtn(bool shown);
+    void ShowAnswerCard(bool shown);
     // Leaving the replay state (the close button, or any other way) ends the
     // playback's field that frame: no animal walks on under the menu.
     void GameManager_OnStateChanged(EGameState from, EGameState to);

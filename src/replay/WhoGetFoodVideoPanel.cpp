@@ -9,3 +9,8 @@ void WhoGetFoodVideoPanel::RefreshQuestion() {
     auto question = CurrentQuestion<Model::Question::WhoGetFoodQuestion>();
     if (_QuestionText && question) _QuestionText->text = WhoGetFoodQuestionAnswerPanel::QuestionTextOf(*question);
 }
+
+std::string WhoGetFoodVideoPanel::AnswerWords() const {
+    auto question = CurrentQuestion<Model::Question::WhoGetFoodQuestion>();
+    return question ? WhoGetFoodQuestionAnswerPanel::AnswerWordsOf(*question) : std::string();
+}

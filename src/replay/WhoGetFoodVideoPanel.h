@@ -10,4 +10,5 @@ public:
 
 protected:
     void RefreshQuestion() override;
+    std::string AnswerWords() const override;
 };

@@ -68,6 +68,16 @@ void BuildCard(Node* root, QuestionAnswerPanel* panel) {
         Widgets::Label(card, "QuestionText", "", Theme::kHeadingSize, Theme::kInk, {840, 400}, {0, 100, 0});
     panel->_QuestionText->bold = true;
     BuildCountDown(card, panel);
+
+    // Over the card's title once the answer is right: a green pill saying so.
+    Image* burst = Widgets::Sliced(card, "RightBurst", Theme::kButtonGreen, {560, 160}, {0, 330, 0}, Theme::kButtonBorder);
+    burst->raycastTarget = false;
+    Widgets::Label(burst->GetNode(), "Text", "答对了！", Theme::kHeadingSize, Theme::kWhite, {520, 120}, {0, 8, 0})->bold = true;
+    panel->_RightBurstGO = burst->GetNode();
+    panel->_RightBurstGO->SetActive(false);
+    Text* hint = Widgets::Label(card, "SkipHint", "点击跳过", Theme::kSmallSize, Theme::kInkSoft, {600, 60}, {0, -378, 0});
+    panel->_SkipHintGO = hint->GetNode();
+    panel->_SkipHintGO->SetActive(false);
 }
 
 AnswerButtonView* OptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,

@@ -1,7 +1,7 @@
 // The screens of each kind of question, registered with the templates: the
 // answer screen, the replay screen, and the marks a replay puts on the map
-// (route lines for routes, count badges for counting; the order replay fills
-// its own slots and the food-winner replay shows the play as it was).
+// (route lines for routes, count badges for counting, a star on the animal
+// that took the food; the order replay fills its own slots).
 #include "answer/PathQuestionAnswerPanel.h"
 #include "answer/SequenceQuestionAnswerPanel.h"
 #include "answer/StatQuestionAnswerPanel.h"
@@ -23,5 +23,6 @@ void RegisterKindScreens() {
     KindScreens::Register(EQuestionType::Path,
                           {PathQuestionAnswerPanel::PanelName(), PathVideoPanel::PanelName(), &MapView::MarkRoute});
     KindScreens::Register(EQuestionType::WhoGetFood,
-                          {WhoGetFoodQuestionAnswerPanel::PanelName(), WhoGetFoodVideoPanel::PanelName(), nullptr});
+                          {WhoGetFoodQuestionAnswerPanel::PanelName(), WhoGetFoodVideoPanel::PanelName(),
+                           &MapView::MarkFoodWinner});
 }

@@ -4,6 +4,7 @@
 #include "field/MapView.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "replay/VideoPanel.h"
 #include "scene/FightPanelTemplate.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kCornerInset = 110;  // centre of a corner button from both edges
 constexpr float kMapHalfHeight = 650;
 constexpr float kMapBottomMargin = 40;
+constexpr Vec2 kAnswerCardSize{960, 200};
+constexpr float kAnswerCardFromBottom = 90;
 
 Button* CornerButton(Node* root, VideoPanel* panel, const char* name, const char* icon, float side,
                      void (VideoPanel::*handler)()) {
@@ -46,6 +49,19 @@ void Build(Node* root, VideoPanel* panel) {
     panel->_ReplayBtn = CornerButton(root, panel, "ReplayBtn", "Textures/UI/Icon_Replay", 0.0f,
                                      &VideoPanel::onReplayBtnClicked);
     CornerButton(root, panel, "CloseBtn", "Textures/UI/Icon_Close", 1.0f, &VideoPanel::OnColseBtnClicked);
+
+    // The closing card, over the map's lower edge once a playback has ended.
+    Image* card = Widgets::Card(root, "AnswerCard", kAnswerCardSize);
+    auto* pin = card->GetNode()->AddComponent<Anchor>();
+    pin->point = {0.5f, 0.0f};
+    pin->offset = {0, kAnswerCardFromBottom + kAnswerCardSize.y / 2};
+    Text* words = Widgets::Label(card->GetNode(), "AnswerCardText", "", Theme::kHeadingSize, Theme::kInk,
+                                 {kAnswerCardSize.x - 80, kAnswerCardSize.y - 50});
+    words->bold = true;
+    words->minFontSize = Theme::kSmallSize * 0.8f;
+    panel->_AnswerCardGO = card->GetNode();
+    panel->_AnswerCardText = words;
+    panel->_AnswerCardGO->SetActive(false);
 }
 
 void ShrinkMap(VideoPanel* panel, float scale) {

@@ -71,7 +71,7 @@ TEST_F(QuestionAnswerPanelTest, WithNoAnswerTheDigitsCountDownAndTimeOutAtFiveSe
     // One tick as each of the last three seconds shows: 3, 2 and 1.
     EXPECT_EQ(Played("Audio/Tick"),
               (std::vector<int64_t>{shownAt + 2 * kSecond, shownAt + 3 * kSecond, shownAt + 4 * kSecond}));
-    EXPECT_FALSE(AnyMark()) << "the timeout marks no button";
+    for (auto* b : panel->_OptionBtns) EXPECT_FALSE(b->IsWrongShown()) << "the timeout marks no button wrong";
     EXPECT_EQ(gm->LoseReason, ELoseReason::TimeUp);
 
     harness.StepSeconds(2);
@@ -137,6 +137,31 @@ TEST_F(QuestionAnswerPanelTest, ARightAnswerOnAThirtyPointLevelRequestsWinFourAn
     EXPECT_TRUE(log.Contains("Win_Enter"));
     EXPECT_EQ(gm->Data.CurSorce, 30);
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
+}
+
+TEST_F(QuestionAnswerPanelTest, ARightAnswerBurstsInItsFrameAndTheCountUpSaysATapSkipsIt) {
+    Show(30);
+    harness.StepFrames(30);
+    ASSERT_FALSE(panel->_RightBurstGO->ActiveSelf());
+    ASSERT_FALSE(panel->_SkipHintGO->ActiveSelf());
+    Tap(RightName());
+    EXPECT_TRUE(panel->_RightBurstGO->ActiveInHierarchy()) << "答对了 in the frame of the answer";
+    EXPECT_EQ(Played("Audio/Right"), std::vector<int64_t>{Now()}) << "with its sound";
+    EXPECT_FALSE(panel->_SkipHintGO->ActiveSelf()) << "no count-up yet";
+    harness.StepFrames(60);
+    ASSERT_TRUE(head->_SorceText->IsCounting());
+    EXPECT_TRUE(panel->_SkipHintGO->ActiveInHierarchy()) << "点击跳过 while the score counts";
+    Tap("MaskImage");
+    EXPECT_FALSE(panel->_SkipHintGO->ActiveSelf()) << "gone with the count";
+}
+
+TEST_F(QuestionAnswerPanelTest, AtTheTimeOutTheRightOptionIsMarked) {
+    Show();
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::MaybeLose; }, 60 * 6));
+    for (auto* b : panel->_OptionBtns) {
+        EXPECT_EQ(b->IsRightShown(), b->GetNode()->name == RightName()) << b->GetNode()->name;
+        EXPECT_FALSE(b->IsWrongShown());
+    }
 }
 
 namespace {

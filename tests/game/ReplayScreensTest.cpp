@@ -12,6 +12,9 @@
 #include "config/PathQuestionCfg.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
+#include "model/AnimalName.h"
+#include "question/SequenceQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "question/StatQuestion.h"
@@ -115,6 +118,81 @@ TEST_F(ReplayScreensTest, ClosingAReplayStopsEveryAnimalTweenAndSoundOfItThatFra
     for (size_t i = before; i < audio.History().size(); ++i)
         EXPECT_NE(audio.History()[i].clip, "Audio/Pickup") << "a pickup under the menu";
     EXPECT_TRUE(AnimalsOn(panel).empty());
+}
+
+namespace {
+struct ClosingCard {
+    const char* name;
+    QuestionCfgPtr (*question)();
+    std::string (*words)(const Model::Question::QuestionBase& question);
+};
+struct ClosingCardTest : ReplayScreensTest, ::testing::WithParamInterface<ClosingCard> {};
+QuestionCfgPtr FoodWinner() {
+    auto cfg = std::make_shared<WhoGetFoodQuestionCfg>();
+    cfg->FoodTypeCount = 2;
+    return cfg;
+}
+}  // namespace
+
+TEST_P(ClosingCardTest, APlaybackEndsOnACardStatingTheAnswer) {
+    Boot({LevelAsking(GetParam().question(), 4)});
+    VideoPanel* panel = PlayLoseAndReplay(1);
+    ASSERT_NE(panel, nullptr);
+    const std::string words = "正确答案：" + GetParam().words(*engine->GameQuestion);
+    harness.StepFrames(2);
+    EXPECT_EQ(Shown("AnswerCard"), nullptr) << "not while it plays";
+    StepToEndOfPlayback();
+    ASSERT_NE(Shown("AnswerCard"), nullptr);
+    EXPECT_EQ(panel->_AnswerCardText->text, words);
+    Tap("ReplayBtn");
+    harness.StepFrame();
+    EXPECT_EQ(Shown("AnswerCard"), nullptr) << "a new playback hides it";
+    StepToEndOfPlayback();
+    EXPECT_NE(Shown("AnswerCard"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replay, ClosingCardTest,
+    ::testing::Values(
+        ClosingCard{"Counting", [] { return QuestionCfgPtr(std::make_shared<StatQuestionCfg>()); },
+                    [](const Model::Question::QuestionBase& q) {
+                        return std::to_string(dynamic_cast<const Model::Question::StatQuestion&>(q).Cnt) + "只";
+                    }},
+        ClosingCard{"FoodWinner", &FoodWinner,
+                    [](const Model::Question::QuestionBase& q) {
+                        return Model::Animal::AnimalName::ByType(
+                            dynamic_cast<const Model::Question::WhoGetFoodQuestion&>(q).RightAnswer());
+                    }},
+        ClosingCard{"Order", [] { return QuestionCfgPtr(std::make_shared<SequenceQuestionCfg>()); },
+                    [](const Model::Question::QuestionBase& q) {
+                        std::string w;
+                        for (const auto& a : dynamic_cast<const Model::Question::SequenceQuestion&>(q).AnimaList)
+                            w += (w.empty() ? "" : "、") + Model::Animal::AnimalName::ByType(a->Type);
+                        return w;
+                    }},
+        ClosingCard{"Route", [] { return QuestionCfgPtr(std::make_shared<PathQuestionCfg>()); },
+                    [](const Model::Question::QuestionBase&) { return std::string("地图上画出的路线"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReplayScreensTest, TheFoodWinnerReplayStarsTheAnimalThatTookTheFoodWhileItWalks) {
+    Boot({LevelAsking(FoodWinner(), 6)});
+    VideoPanel* panel = PlayLoseAndReplay(1);
+    ASSERT_NE(panel, nullptr);
+    auto question = std::dynamic_pointer_cast<Model::Question::WhoGetFoodQuestion>(engine->GameQuestion);
+    ASSERT_NE(question, nullptr);
+    bool winnerSeen = false;
+    while (Playing()) {
+        for (AnimalView* view : AnimalsOn(panel)) {
+            const bool winner = question->Animal && view->GetParam().Animal == question->Animal;
+            EXPECT_EQ(view->_CntGO->ActiveSelf(), winner);
+            if (winner) {
+                EXPECT_EQ(view->_CntText->text, MapView::kFoodWinnerMark);
+                winnerSeen = true;
+            }
+        }
+        harness.StepFrame();
+    }
+    EXPECT_EQ(winnerSeen, question->Animal != nullptr);
 }
 
 TEST_F(ReplayScreensTest, EveryPlaybackOfACountingReplayNumbersTheCountedAnimalsFromOne) {

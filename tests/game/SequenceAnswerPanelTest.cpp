@@ -305,6 +305,18 @@ TEST_P(OrderJudgeTest, ACommittedOrderIsJudgedByKindOnly) {
         EXPECT_TRUE(panel->_CommitBtn->IsWrongShown());
         ASSERT_TRUE(harness.StepUntil([&] { return State() == EGameState::MaybeLose; }, 60 * 10));
         EXPECT_NEAR(static_cast<double>(Now() - committed) / 1e6, GameDefine::SHOW_RIGHT_ANSWER_AFTER_DURATION, 0.05);
+        // Within that wait the pictures went into the slots in the right order.
+        const auto right = panel->GetAnswerList();
+        for (size_t slot = 0; slot < answers.size(); ++slot) {
+            const Vec3 at = answers[slot]->GetNode()->Position();
+            const AnimalDrag* there = nullptr;
+            for (const AnimalDrag* d : panel->AnimalDrags())
+                if (auto* move = d->GetNode()->GetComponent<MoveItem>();
+                    move && std::fabs(move->Home().x - at.x) < 0.5f && std::fabs(move->Home().y - at.y) < 0.5f)
+                    there = d;
+            ASSERT_NE(there, nullptr) << "slot " << slot + 1;
+            EXPECT_EQ(there->Pamra.Animal->Type, right[slot]) << "slot " << slot + 1;
+        }
     }
 }
 

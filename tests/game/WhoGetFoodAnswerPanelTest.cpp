@@ -85,7 +85,11 @@ TEST_F(WhoGetFoodAnswerPanelTest, TheLimitIsTenSecondsAndATimeoutMarksNothing) {
     harness.StepFrame();
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose);
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, CountDownLine::kTimeUpText);
-    for (auto* b : panel->_OptionBtns) EXPECT_FALSE(b->IsRightShown() || b->IsWrongShown());
+    // Late: the right option (nobody took the food) is shown, nothing is marked wrong.
+    for (auto* b : panel->_OptionBtns) {
+        EXPECT_FALSE(b->IsWrongShown());
+        EXPECT_EQ(b->IsRightShown(), b->GetNode()->name == QuestionAnswerPanel::OptionBtnName("None")) << b->GetNode()->name;
+    }
 }
 
 namespace {
