@@ -61,9 +61,12 @@ Row SliderRow(Node* card, const char* name, const char* caption, SliderRange ran
 std::unique_ptr<Node> BuildGMPanel() {
     auto root = Widgets::ScreenRoot("GMPanel");
     auto* panel = root->AddComponent<GMPanel>();
-    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+    // A tap beside the card closes the dialog, as its close button does.
+    Widgets::DismissCover(root.get(), "Cover", Theme::kCover)->onClick.Add(panel, &GMPanel::OnCloseBtnClicked);
 
-    Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
+    Image* cardImage = Widgets::Card(root.get(), "Card", kCardSize);
+    cardImage->raycastTarget = true;  // a tap on the card is not one beside it
+    Node* card = cardImage->GetNode();
     Widgets::Label(card, "Title", "调参", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 470, 0})->bold = true;
     Widgets::Label(card, "Hint", "改动马上生效，重启游戏后恢复默认", Theme::kNoteSize,
                    Theme::kInkSoft, {800, 110}, {0, 370, 0});

@@ -101,9 +101,12 @@ void BuildChart(Node* content, ProgressPanel* panel) {
 std::unique_ptr<Node> BuildProgressPanel() {
     auto root = Widgets::ScreenRoot("ProgressPanel");
     auto* panel = root->AddComponent<ProgressPanel>();
-    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+    // A tap beside the card closes the dialog, as its close button does.
+    Widgets::DismissCover(root.get(), "Cover", Theme::kCover)->onClick.Add(panel, &ProgressPanel::OnCloseBtnClicked);
 
-    Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
+    Image* cardImage = Widgets::Card(root.get(), "Card", kCardSize);
+    cardImage->raycastTarget = true;  // a tap on the card is not one beside it
+    Node* card = cardImage->GetNode();
     Widgets::Label(card, "Title", "我的进步", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 790, 0})->bold = true;
     Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
                                         {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0});

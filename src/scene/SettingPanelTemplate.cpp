@@ -38,9 +38,12 @@ Toggle* SwitchRow(Node* card, const char* name, const char* caption, const char*
 std::unique_ptr<Node> BuildSettingPanel() {
     auto root = Widgets::ScreenRoot("SettingPanel");
     auto* panel = root->AddComponent<SettingPanel>();
-    Widgets::Cover(root.get(), "Cover", Theme::kCover);
+    // A tap beside the card closes the dialog, as its close button does.
+    Widgets::DismissCover(root.get(), "Cover", Theme::kCover)->onClick.Add(panel, &SettingPanel::OnCloseBtnClicked);
 
-    Node* card = Widgets::Card(root.get(), "Card", kCardSize)->GetNode();
+    Image* cardImage = Widgets::Card(root.get(), "Card", kCardSize);
+    cardImage->raycastTarget = true;  // a tap on the card is not one beside it
+    Node* card = cardImage->GetNode();
     Widgets::Label(card, "Title", "设置", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 310, 0})->bold = true;
     panel->_Toggle = SwitchRow(card, "SoundToggle", "音效", "按钮、答题和计分的声音", 110);
     Widgets::Block(card, "Divider", Theme::kInkSoft.WithAlpha(64), {760, 4}, {0, 0, 0});

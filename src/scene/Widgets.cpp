@@ -106,4 +106,12 @@ Image* Cover(Node* parent, std::string name, Color color) {
     return image;
 }
 
+Button* DismissCover(Node* parent, std::string name, Color color) {
+    Image* cover = Cover(parent, std::move(name), color);
+    auto* button = cover->GetNode()->AddComponent<Button>();
+    button->targetGraphic = cover;
+    button->pressedTint = button->normalTint;
+    return button;
+}
+
 }  // namespace Widgets

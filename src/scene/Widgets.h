@@ -36,5 +36,8 @@ Image* Sliced(Node* parent, std::string name, const char* sprite, Vec2 size, Vec
 Image* Card(Node* parent, std::string name, Vec2 size, Vec3 position = {}, float border = 60);
 // A full-screen colour cover that catches every pointer below it.
 Image* Cover(Node* parent, std::string name, Color color);
+// A dialog's cover that also takes a tap beside the dialog's card as a button
+// (bind its onClick to the dialog's close); it does not darken when pressed.
+Button* DismissCover(Node* parent, std::string name, Color color);
 
 }  // namespace Widgets

@@ -183,6 +183,34 @@ INSTANTIATE_TEST_SUITE_P(Menu, MenuButtonTest,
                          [](const auto& info) { return std::string(info.param.button); });
 
 namespace {
+struct DialogCloseTest : MenuPanelTest, ::testing::WithParamInterface<MenuButtonCase> {};
+}  // namespace
+
+TEST_P(DialogCloseTest, ATapBesideTheCardClosesTheDialogAndATapOnItDoesNot) {
+    Boot(Levels(3));
+    Tap(GetParam().button);
+    ASSERT_EQ(Top(), GetParam().panel);
+    Node* card = PointerScript::FindTopmost(*ui->Top()->GetNode(), "Card");
+    ASSERT_NE(card, nullptr);
+    // Inside the card's top-left corner, where no control lies.
+    const Vec2 middle = PointerScript::ScreenCenter(*card);
+    const float scale = canvasNode->GetComponent<Canvas>()->ScaleFactor();
+    PointerScript::TapAt({middle.x - card->size.x * 0.45f * scale, middle.y + card->size.y * 0.45f * scale});
+    harness.StepFrame();
+    EXPECT_EQ(Top(), GetParam().panel) << "a tap on the card";
+    PointerScript::TapAt({4, 4});  // the screen's bottom-left corner, beside every card
+    harness.StepFrame();
+    EXPECT_EQ(Top(), "MenuPanel");
+    EXPECT_EQ(gm->GetState(), EGameState::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, DialogCloseTest,
+                         ::testing::Values(MenuButtonCase{"SettingBtn", "SettingPanel"},
+                                           MenuButtonCase{"GMBtn", "GMPanel"},
+                                           MenuButtonCase{"ProgressBtn", "ProgressPanel"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+namespace {
 struct SkyTest : MenuPanelTest {
     Node* cloud = nullptr;
     Node* sun = nullptr;
