@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/AssetLocator.h"
+#include "platform/core/PrintableText.h"
 
 std::string DesktopHandoff::Beside(const std::string& programPath) {
     const size_t slash = programPath.rfind('/');
@@ -27,6 +28,6 @@ int DesktopHandoff::Run(const CommandLine& cmd, char** argv) {
     const int err = errno;
     argv[0] = first;
     std::fprintf(stderr, "memory-parade: cannot start %s, which draws the window and screenshots: %s\n",
-                 program.c_str(), std::strerror(err));
+                 PrintableText::Quote(program).c_str(), std::strerror(err));
     return 1;
 }

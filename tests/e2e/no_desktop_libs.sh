@@ -27,11 +27,14 @@ for name in headless check stats; do
   fi
 done
 
-# Alone in a folder, the program cannot hand a window over.
-mkdir -p "$WORK/alone"
-cp "$BIN" "$WORK/alone/memory-parade"
-"$WORK/alone/memory-parade" --assets "$(realpath "$(dirname "$0")/../../assets")" --ui-gallery \
+# Alone in a folder, the program cannot hand a window over; the folder's name
+# reaches the terminal escaped.
+alone="$WORK/alone"$'\033]0;owned\007'
+mkdir -p "$alone"
+cp "$BIN" "$alone/memory-parade"
+"$alone/memory-parade" --assets "$(realpath "$(dirname "$0")/../../assets")" --ui-gallery \
   --screenshot "$WORK/g.png" >/dev/null 2>"$WORK/alone.err"
 expect_exit $? 1
 expect_contains "$WORK/alone.err" "memory-parade-desktop"
+if grep -q $'\033' "$WORK/alone.err"; then fail "a raw escape in the program's path"; else pass "program path escaped"; fi
 finish
