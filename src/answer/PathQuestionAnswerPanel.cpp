@@ -44,7 +44,7 @@ void PathQuestionAnswerPanel::RefreshQuestion() {
 }
 
 void PathQuestionAnswerPanel::RefreshPathOptions() {
-    mRemoveDuplicatePathList = RemoveDuplicate(mQuestion->PathList);
+    mRemoveDuplicatePathList = mQuestion->RightRoutes();
     Log::Info("mRemoveDuplicatePathList");
     for (const OnePath& path : mRemoveDuplicatePathList) Log::Info("path:" + path.BeginId + " -> " + path.EndId);
     std::vector<std::vector<OnePath>> options{mRemoveDuplicatePathList, GetNewPathList(mRemoveDuplicatePathList, 1),
@@ -66,13 +66,6 @@ void PathQuestionAnswerPanel::RefreshPathOptions() {
     }
 }
 
-std::vector<PathQuestion::OnePath> PathQuestionAnswerPanel::RemoveDuplicate(const std::vector<OnePath>& list) {
-    std::vector<OnePath> result;
-    for (const OnePath& path : list)
-        if (!Contains(result, path)) result.push_back(path);
-    return result;
-}
-
 std::vector<PathQuestion::OnePath> PathQuestionAnswerPanel::GetNewPathList(const std::vector<OnePath>& list,
                                                                            int32_t num) {
     std::vector<OnePath> copy = list;
@@ -91,22 +84,14 @@ std::vector<PathQuestion::OnePath> PathQuestionAnswerPanel::GetNewPathList(const
     return copy;
 }
 
-bool PathQuestionAnswerPanel::IsListInclude(const std::vector<OnePath>& listA, const std::vector<OnePath>& listB) {
-    for (const OnePath& path : listA)
-        if (!Contains(listB, path)) return false;
-    for (const OnePath& path : listB)
-        if (!Contains(listA, path)) return false;
-    return true;
-}
-
 void PathQuestionAnswerPanel::PathOptionCallback(const std::vector<OnePath>& list, AnswerButtonView* button) {
     if (!mQuestion) return;
-    Commit(button, IsListInclude(mRemoveDuplicatePathList, list));
+    Commit(button, PathQuestion::IsListInclude(mRemoveDuplicatePathList, list));
 }
 
 PathQuestionOptionView* PathQuestionAnswerPanel::RightOptionView() const {
     for (PathQuestionOptionView* view : _PathQuestionOptionViewList)
-        if (view && view->HasData() && IsListInclude(view->GetPath(), mRemoveDuplicatePathList)) return view;
+        if (view && view->HasData() && PathQuestion::IsListInclude(view->GetPath(), mRemoveDuplicatePathList)) return view;
     return nullptr;
 }
 

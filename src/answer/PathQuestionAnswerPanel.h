@@ -33,14 +33,10 @@ public:
 
     void RefreshQuestion();
     void RefreshPathOptions();
-    // The routes without repeats; the first of each keeps its place.
-    static std::vector<OnePath> RemoveDuplicate(const std::vector<OnePath>& list);
     // A copy of `list` with `num` routes (at most its length) swapped for routes
     // not in it; with none left to bring in, the copy only loses them, and an
     // empty list gains `num` routes instead.
     static std::vector<OnePath> GetNewPathList(const std::vector<OnePath>& list, int32_t num);
-    // Set equality.
-    static bool IsListInclude(const std::vector<OnePath>& listA, const std::vector<OnePath>& listB);
     void PathOptionCallback(const std::vector<OnePath>& list, AnswerButtonView* button);
 
     const std::vector<OnePath>& RightPathList() const { return mRemoveDuplicatePathList; }

@@ -135,11 +135,7 @@ std::vector<SequenceQuestionAnswerPanel::EAnimalType> SequenceQuestionAnswerPane
 }
 
 std::vector<SequenceQuestionAnswerPanel::EAnimalType> SequenceQuestionAnswerPanel::GetAnswerList() const {
-    std::vector<EAnimalType> kinds;
-    if (mQuestion)
-        for (const auto& animal : mQuestion->AnimaList)
-            if (animal) kinds.push_back(animal->Type);
-    return kinds;
+    return mQuestion ? mQuestion->RightOrder() : std::vector<EAnimalType>{};
 }
 
 bool SequenceQuestionAnswerPanel::IsListEqual(const std::vector<EAnimalType>& list1,

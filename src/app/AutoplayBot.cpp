@@ -54,8 +54,7 @@ AutoplayBot::AutoplayBot(GameManager& manager, Answer answer, OnLose onLose,
 
 bool AutoplayBot::ReplayScreenExists() const {
     const auto& question = mManager.GameEngine()->GameQuestion;
-    const KindScreens* screens = question ? KindScreens::Find(question->QuestionType) : nullptr;
-    return screens && Resources::Has(KindScreens::TemplatePath(screens->VideoPanel));
+    return question && KindScreens::HasReplayScreen(question->Kind);
 }
 
 void AutoplayBot::DrawFor(EGameState state) {
@@ -165,8 +164,8 @@ void AutoplayBot::Update() {
 void AutoplayBot::AnswerQuestion(float inState) {
     const auto& question = mManager.GameEngine()->GameQuestion;
     if (!question) return;
-    const std::string kind(ToString(question->QuestionType));
-    const BotAnswers::MoveFn move = BotAnswers::For(question->QuestionType);
+    const std::string kind(question->TypeName());
+    const BotAnswers::MoveFn move = BotAnswers::For(*question);
     if (!move) {
         Stop(fmt::format("autoplay: the bot cannot answer a {0} question; stopping", kind));
         return;

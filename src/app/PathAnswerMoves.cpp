@@ -1,4 +1,4 @@
-// The option to tap, found through the screen's own judging of sets.
+// The option to tap: the one showing the question's right routes, or another.
 #include "app/PathAnswerMoves.h"
 
 #include "answer/AnswerButtonView.h"
@@ -15,18 +15,36 @@ void Collect(Node& node, PathQuestionAnswerPanel*& found) {
 }
 }  // namespace
 
-AnswerStep PathAnswerMoves::Move(Node& root, const Model::Question::PathQuestion& question, bool right) {
-    (void)question;
+namespace {
+PathQuestionOptionView* RightView(PathQuestionAnswerPanel& panel,
+                                  const std::vector<Model::Question::PathQuestion::OnePath>& routes) {
+    for (PathQuestionOptionView* view : panel._PathQuestionOptionViewList)
+        if (view && view->HasData() && Model::Question::PathQuestion::IsListInclude(view->GetPath(), routes))
+            return view;
+    return nullptr;
+}
+}  // namespace
+
+Node* PathAnswerMoves::RightOption(Node& root, const Model::Question::PathQuestion& question) {
     PathQuestionAnswerPanel* panel = nullptr;
     Collect(root, panel);
-    PathQuestionOptionView* rightView = panel ? panel->RightOptionView() : nullptr;
+    PathQuestionOptionView* view = panel ? RightView(*panel, question.RightRoutes()) : nullptr;
+    return view && view->_AnswerButtonView ? view->_AnswerButtonView->GetNode() : nullptr;
+}
+
+AnswerStep PathAnswerMoves::Move(Node& root, const Model::Question::PathQuestion& question, bool right) {
+    using Model::Question::PathQuestion;
+    PathQuestionAnswerPanel* panel = nullptr;
+    Collect(root, panel);
+    if (!panel) return AnswerStep::NotShown;
+    const std::vector<PathQuestion::OnePath> routes = question.RightRoutes();
+    PathQuestionOptionView* rightView = RightView(*panel, routes);
     if (!rightView) return AnswerStep::NotShown;
     if (panel->IsAnswerFinished()) return AnswerStep::Committed;
     PathQuestionOptionView* chosen = right ? rightView : nullptr;
     if (!right)
         for (PathQuestionOptionView* view : panel->_PathQuestionOptionViewList)
-            if (view && view->HasData() && view != rightView &&
-                !PathQuestionAnswerPanel::IsListInclude(view->GetPath(), panel->RightPathList())) {
+            if (view && view->HasData() && view != rightView && !PathQuestion::IsListInclude(view->GetPath(), routes)) {
                 chosen = view;
                 break;
             }

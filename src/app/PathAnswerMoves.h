@@ -10,4 +10,6 @@ class Node;
 class PathAnswerMoves {
 public:
     static AnswerStep Move(Node& root, const Model::Question::PathQuestion& question, bool right);
+    // The button of the option showing the question's routes, or null.
+    static Node* RightOption(Node& root, const Model::Question::PathQuestion& question);
 };

@@ -80,7 +80,7 @@ bool ScriptRunner::Run(const ScriptCommand& cmd) {
             return true;
         case ScriptCommand::Kind::Answer: {
             const auto& question = mManager.GameEngine()->GameQuestion;
-            const BotAnswers::MoveFn move = question ? BotAnswers::For(question->QuestionType) : nullptr;
+            const BotAnswers::MoveFn move = question ? BotAnswers::For(*question) : nullptr;
             const BotAnswers::Step step =
                 move ? move(GetScene()->Root(), *question, cmd.args[0] == "right") : BotAnswers::Step::NotShown;
             if (step == BotAnswers::Step::NotShown) {

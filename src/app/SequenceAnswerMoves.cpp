@@ -39,14 +39,14 @@ std::vector<EAnimalType> SequenceAnswerMoves::Wanted(const std::vector<EAnimalTy
 }
 
 AnswerStep SequenceAnswerMoves::Move(Node& root, const Model::Question::SequenceQuestion& question, bool right) {
-    (void)question;  // the screen's own list of the asked animals is what it judges by
-    const Plan plan = Next(root, right);
+    const Plan plan = Next(root, question, right);
     if (plan.from && plan.to) PointerScript::Drag(*plan.from, *plan.to);
     else if (plan.to) PointerScript::Tap(*plan.to);
     return plan.step;
 }
 
-SequenceAnswerMoves::Plan SequenceAnswerMoves::Next(Node& root, bool right) {
+SequenceAnswerMoves::Plan SequenceAnswerMoves::Next(Node& root, const Model::Question::SequenceQuestion& question,
+                                                    bool right) {
     SequenceQuestionAnswerPanel* panel = nullptr;
     Collect(root, panel);
     if (!panel || panel->AnimalDrags().empty()) return {AnswerStep::NotShown};
@@ -55,7 +55,7 @@ SequenceAnswerMoves::Plan SequenceAnswerMoves::Next(Node& root, bool right) {
         if (auto* move = drag->GetNode()->GetComponent<MoveItem>(); move && (move->IsMoving() || move->IsDragging()))
             return {AnswerStep::Acted};
 
-    const std::vector<EAnimalType> wanted = Wanted(panel->GetAnswerList(), right);
+    const std::vector<EAnimalType> wanted = Wanted(question.RightOrder(), right);
     if (wanted.empty()) {
         Log::Info("autoplay: every order of these animals is right; the answer is left to the time-out");
         return {AnswerStep::Committed};

@@ -23,7 +23,7 @@ public:
         Node* from = nullptr;
         Node* to = nullptr;
     };
-    static Plan Next(Node& root, bool right);
+    static Plan Next(Node& root, const Model::Question::SequenceQuestion& question, bool right);
     static AnswerStep Move(Node& root, const Model::Question::SequenceQuestion& question, bool right);
     // The kinds, slot by slot, that the bot puts in the answer slots; empty when
     // a wrong order is asked for and none exists.

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "config/StatStartWithFoodQuestionCfg.h"
-#include "config/WhoGetFoodQuestionCfg.h"
+#include "config/QuestionKind.h"
 
 namespace {
 // Nearest integer, halves to even, saturated to the 32-bit range.
@@ -29,13 +28,17 @@ int32_t LevelCfg::GetSorce() const {
 }
 
 int32_t LevelCfg::GetFoodTypeCount() const {
-    for (const auto& cfg : QuestionCfgList)
-        if (auto* food = dynamic_cast<const WhoGetFoodQuestionCfg*>(cfg.get())) return food->FoodTypeCount;
+    for (const auto& cfg : QuestionCfgList) {
+        const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
+        if (kind && kind->FoodPlaced) return kind->FoodPlaced(*cfg);
+    }
     return 0;
 }
 
 bool LevelCfg::IsWithFood() const {
-    for (const auto& cfg : QuestionCfgList)
-        if (dynamic_cast<const StatStartWithFoodQuestionCfg*>(cfg.get())) return true;
+    for (const auto& cfg : QuestionCfgList) {
+        const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
+        if (kind && kind->AnimalsStartWithFood) return true;
+    }
     return false;
 }

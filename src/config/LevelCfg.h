@@ -26,9 +26,10 @@ public:
     // Sum of every listed kind's score in single precision, rounded once at the
     // end, halves to even (6.5 gives 6, 7.5 gives 8).
     int32_t GetSorce() const;
-    // FoodTypeCount of the first food-winner configuration of the list, else 0.
+    // The food placed by the first configuration of the list whose kind places
+    // food (the food-winner's FoodTypeCount), else 0.
     int32_t GetFoodTypeCount() const;
-    // True when the list holds a starts-with-food counting configuration.
+    // True when the list holds a kind that lets animals start with food.
     bool IsWithFood() const;
 };
 

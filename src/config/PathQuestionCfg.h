@@ -5,9 +5,9 @@
 
 class PathQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr std::string_view kKindName = "PathQuestionCfg";
+    static constexpr KindId kKind{"Path"};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
-    std::string_view KindName() const override { return kKindName; }
+    KindId Kind() const override { return kKind; }
 };

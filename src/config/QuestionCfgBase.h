@@ -1,13 +1,15 @@
 // The authored configuration of one question kind that levels may ask: its
 // weight in a level's draw, and the kind's score, title and description. One
 // configuration may be shared by several levels; its score is always computed
-// against the level that asks. The five kinds derive from it.
+// against the level that asks. Each kind derives from it.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "model/KindId.h"
 
 class LevelCfg;
 
@@ -23,9 +25,9 @@ public:
     virtual std::string GetTitle() const;
     // One-line description of the kind.
     virtual std::string GetDesc() const;
-    // The content name of the kind (the "Kind" of the configuration), which finds
-    // it in QuestionKinds; empty for a configuration of no known kind.
-    virtual std::string_view KindName() const { return {}; }
+    // The kind, which finds its row in QuestionKinds; empty for a configuration
+    // of no known kind.
+    virtual KindId Kind() const { return {}; }
 };
 
 using QuestionCfgPtr = std::shared_ptr<QuestionCfgBase>;

@@ -1,13 +1,16 @@
-// The question kinds the game knows, each declared once: the name its
-// configurations carry in the content ("Kind"), the fields it reads beyond
-// Kind and Percent, the checks its configurations keep inside a level, the
-// EQuestionType of the question it asks, and how that question is built from
-// what a level play recorded. The content loader and checker and the play
-// engine look a kind up here; the screens and the autoplay bot key their own
-// parts by the EQuestionType.
+// The question kinds the game knows, each declared once as one row: its
+// KindId (also the name its answers are stored under), the name its
+// configurations carry in the content ("Kind"), the Chinese name players see,
+// the fields it reads beyond Kind and Percent, the checks its configurations
+// keep inside a level, how its question is built from what a level play
+// recorded, what it does to a level's play (food placed, animals starting with
+// food), and the templates of its answer and replay screens. The content
+// loader and checker, the play engine, the flow, the history and the progress
+// screen read the rows; the bot keys its moves by the KindId.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include "model/Animal.h"
 #include "model/Food.h"
 #include "model/GameCommand.h"
+#include "model/KindId.h"
 #include "question/QuestionBase.h"
 
 class JsonFields;
@@ -40,20 +44,31 @@ struct QuestionKind {
     // Reports one broken rule of a level: the field below the level ("QuestionCfgList[2]") and the message.
     using ErrorFn = std::function<void(const std::string& field, const std::string& message)>;
 
-    // The "Kind" of its configurations in the content, also their KindName().
-    std::string_view CfgName;
-    // The kind of question it asks; both counting kinds ask Stat.
-    Model::Question::EQuestionType QuestionType;
+    // Carried by its configurations (Kind()) and its questions (Kind).
+    KindId Id{};
+    // The "Kind" of its configurations in the content.
+    std::string_view CfgName{};
+    // The name players see (the progress screen, `--stats`).
+    std::string_view Name{};
     // The configuration's own fields, read by Read.
-    std::vector<std::string_view> Fields;
+    std::vector<std::string_view> Fields{};
     // A new configuration of this kind with its own fields read (Percent is read by the loader).
-    QuestionCfgPtr (*Read)(JsonFields& fields);
+    QuestionCfgPtr (*Read)(JsonFields& fields) = nullptr;
     // The rules this configuration keeps as entry `index` of `level`'s question
     // list; `name` is its authored name. May be null.
     void (*Check)(const QuestionCfgBase& cfg, const std::string& name, size_t index, const LevelCfg& level,
-                  const ErrorFn& error);
+                  const ErrorFn& error) = nullptr;
     // The question for a finished play; null when the play gives nothing to ask.
-    Model::Question::QuestionPtr (*Build)(const QuestionCfgBase& cfg, const PlayRecord& play);
+    Model::Question::QuestionPtr (*Build)(const QuestionCfgBase& cfg, const PlayRecord& play) = nullptr;
+    // How many food items, each of another food kind, a level listing this
+    // configuration places in every play; null: none. The first listed
+    // configuration that places food decides.
+    int32_t (*FoodPlaced)(const QuestionCfgBase& cfg) = nullptr;
+    // Whether a level listing this kind lets animals start with food.
+    bool AnimalsStartWithFood = false;
+    // The panel names of its answer and replay screens (templates under "Prefabs/UI/Panels/").
+    std::string_view AnswerPanel{};
+    std::string_view VideoPanel{};
 };
 
 class QuestionKinds {
@@ -62,8 +77,14 @@ public:
     static const std::vector<QuestionKind>& All();
     // The kind of that content name, or null.
     static const QuestionKind* ByName(std::string_view cfgName);
+    // The kind of that id (or stored name), or null.
+    static const QuestionKind* Find(KindId id);
+    static const QuestionKind* ByStored(std::string_view stored);
     // The kind of a configuration, or null for a configuration of no known kind.
     static const QuestionKind* Of(const QuestionCfgBase& cfg);
-    // The question of the configuration's kind for a play; null for no known kind.
+    // The kind's place in All(); All().size() for no known kind.
+    static size_t IndexOf(KindId id);
+    // The question of the configuration's kind for a play, carrying the kind's
+    // id; null for no known kind.
     static Model::Question::QuestionPtr Build(const QuestionCfgBase& cfg, const PlayRecord& play);
 };

@@ -1,5 +1,6 @@
-// The table of question kinds. A new kind is one entry here, its configuration
-// class, its question class, and its screens registered by its EQuestionType.
+// The table of question kinds. A new kind is one row here, its configuration
+// class, its question class, and its screens' templates (a picture-choice kind
+// may share the picture-choice screens).
 #include <fmt/format.h>
 
 #include "config/JsonFields.h"
@@ -18,7 +19,6 @@
 
 namespace {
 namespace Q = Model::Question;
-using Q::EQuestionType;
 
 template <class Cfg>
 QuestionCfgPtr ReadPlain(JsonFields&) {
@@ -56,7 +56,7 @@ void CheckWhoGetFood(const QuestionCfgBase& base, const std::string& name, size_
               fmt::format("question \"{}\" has FoodTypeCount {}, above the 3 food kinds", name, cfg.FoodTypeCount));
     // The level places the food of its first food-winner configuration.
     for (size_t i = 0; i < index; ++i)
-        if (level.QuestionCfgList[i] && level.QuestionCfgList[i]->KindName() == cfg.KindName()) return;
+        if (level.QuestionCfgList[i] && level.QuestionCfgList[i]->Kind() == cfg.Kind()) return;
     if (cfg.FoodTypeCount < 1)
         error("QuestionCfgList",
               fmt::format("the food-winner level places no food (FoodTypeCount {})", cfg.FoodTypeCount));
@@ -95,18 +95,30 @@ Q::QuestionPtr BuildWhoGetFood(const QuestionCfgBase&, const PlayRecord& play) {
     const auto& food = play.Foods[static_cast<size_t>(Random::Range(0, static_cast<int>(play.Foods.size())))];
     return std::make_shared<Q::WhoGetFoodQuestion>(food, nullptr);
 }
+
+int32_t FoodOfWhoGetFood(const QuestionCfgBase& cfg) {
+    return static_cast<const WhoGetFoodQuestionCfg&>(cfg).FoodTypeCount;
+}
 }  // namespace
 
 const std::vector<QuestionKind>& QuestionKinds::All() {
     static const std::vector<QuestionKind> kinds{
-        {StatQuestionCfg::kKindName, EQuestionType::Stat, {}, &ReadPlain<StatQuestionCfg>, nullptr, &BuildStat},
-        {StatStartWithFoodQuestionCfg::kKindName, EQuestionType::Stat, {}, &ReadPlain<StatStartWithFoodQuestionCfg>,
-         nullptr, &BuildStatStartWithFood},
-        {SequenceQuestionCfg::kKindName, EQuestionType::Sequence, {"SequenceAnimalCnt"}, &ReadSequence, &CheckSequence,
-         &BuildSequence},
-        {PathQuestionCfg::kKindName, EQuestionType::Path, {}, &ReadPlain<PathQuestionCfg>, nullptr, &BuildPath},
-        {WhoGetFoodQuestionCfg::kKindName, EQuestionType::WhoGetFood, {"FoodTypeCount"}, &ReadWhoGetFood,
-         &CheckWhoGetFood, &BuildWhoGetFood},
+        {.Id = StatQuestionCfg::kKind, .CfgName = "StatQuestionCfg", .Name = "统计",
+         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat,
+         .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel"},
+        {.Id = StatStartWithFoodQuestionCfg::kKind, .CfgName = "StatStartWithFoodQuestionCfg", .Name = "开始带食物",
+         .Read = &ReadPlain<StatStartWithFoodQuestionCfg>, .Build = &BuildStatStartWithFood,
+         .AnimalsStartWithFood = true, .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel"},
+        {.Id = SequenceQuestionCfg::kKind, .CfgName = "SequenceQuestionCfg", .Name = "顺序",
+         .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence, .Check = &CheckSequence, .Build = &BuildSequence,
+         .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel"},
+        {.Id = PathQuestionCfg::kKind, .CfgName = "PathQuestionCfg", .Name = "路线",
+         .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath,
+         .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel"},
+        {.Id = WhoGetFoodQuestionCfg::kKind, .CfgName = "WhoGetFoodQuestionCfg", .Name = "中途得食物",
+         .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
+         .FoodPlaced = &FoodOfWhoGetFood, .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
+         .VideoPanel = "WhoGetFoodVideoPanel"},
     };
     return kinds;
 }
@@ -118,9 +130,25 @@ const QuestionKind* QuestionKinds::ByName(std::string_view cfgName) {
     return nullptr;
 }
 
-const QuestionKind* QuestionKinds::Of(const QuestionCfgBase& cfg) { return ByName(cfg.KindName()); }
+const QuestionKind* QuestionKinds::Find(KindId id) { return id.Empty() ? nullptr : ByStored(id.Stored()); }
+
+const QuestionKind* QuestionKinds::ByStored(std::string_view stored) {
+    if (stored.empty()) return nullptr;
+    for (const auto& kind : All())
+        if (kind.Id.Stored() == stored) return &kind;
+    return nullptr;
+}
+
+const QuestionKind* QuestionKinds::Of(const QuestionCfgBase& cfg) { return Find(cfg.Kind()); }
+
+size_t QuestionKinds::IndexOf(KindId id) {
+    const QuestionKind* kind = Find(id);
+    return kind ? static_cast<size_t>(kind - All().data()) : All().size();
+}
 
 Model::Question::QuestionPtr QuestionKinds::Build(const QuestionCfgBase& cfg, const PlayRecord& play) {
     const QuestionKind* kind = Of(cfg);
-    return kind && kind->Build ? kind->Build(cfg, play) : nullptr;
+    Model::Question::QuestionPtr question = kind && kind->Build ? kind->Build(cfg, play) : nullptr;
+    if (question) question->Kind = kind->Id;
+    return question;
 }

@@ -5,12 +5,12 @@
 
 class SequenceQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr std::string_view kKindName = "SequenceQuestionCfg";
+    static constexpr KindId kKind{"Sequence"};
     // How many of the first animals the question asks about.
     int32_t SequenceAnimalCnt = 3;
 
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
-    std::string_view KindName() const override { return kKindName; }
+    KindId Kind() const override { return kKind; }
 };

@@ -5,9 +5,9 @@
 
 class StatQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr std::string_view kKindName = "StatQuestionCfg";
+    static constexpr KindId kKind{"Stat"};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
-    std::string_view KindName() const override { return kKindName; }
+    KindId Kind() const override { return kKind; }
 };

@@ -6,9 +6,9 @@
 
 class StatStartWithFoodQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr std::string_view kKindName = "StatStartWithFoodQuestionCfg";
+    static constexpr KindId kKind{"StatStartWithFood"};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
-    std::string_view KindName() const override { return kKindName; }
+    KindId Kind() const override { return kKind; }
 };

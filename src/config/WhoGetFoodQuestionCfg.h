@@ -6,12 +6,12 @@
 
 class WhoGetFoodQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr std::string_view kKindName = "WhoGetFoodQuestionCfg";
+    static constexpr KindId kKind{"WhoGetFood"};
     // How many food items, each of a different kind, are placed on the map.
     int32_t FoodTypeCount = 3;
 
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;
-    std::string_view KindName() const override { return kKindName; }
+    KindId Kind() const override { return kKind; }
 };

@@ -8,8 +8,6 @@
 #include "field/AnimalView.h"
 #include "field/FoodView.h"
 #include "field/PathView.h"
-#include "flow/GameManager.h"
-#include "flow/KindScreens.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
 #include "platform/core/Log.h"
@@ -58,31 +56,23 @@ void MapView::CreateAnimal(const Command::GameCommandPtr& obj) {
     const Vec3 beginPos = begin->Position();
     const Vec3 endPos = end->Position();
     AnimalView* view = CreateAnimal(body->Animal, beginPos, endPos);
-    if (view) DecorateForVideo(*view, *body->Animal, beginPos, endPos);
+    if (view && mReplayMarker) mReplayMarker(*this, *view, *body->Animal, beginPos, endPos);
 }
 
-void MapView::DecorateForVideo(AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos, Vec3 endPos) {
-    GameManager* manager = GameManager::Instance();
-    if (!manager || manager->GetState() != EGameState::Video || !manager->GameEngine()) return;
-    const auto& question = manager->GameEngine()->GameQuestion;
-    if (!question) return;
-    const KindScreens* screens = KindScreens::Find(question->QuestionType);
-    if (screens && screens->MarkReplay) screens->MarkReplay(*this, view, animal, beginPos, endPos, *question);
+MapView::ReplayMarker MapView::RouteMarks() {
+    return [](MapView& map, AnimalView&, const Model::Animal::Animal&, Vec3 beginPos, Vec3 endPos) {
+        map.DrawLine(beginPos, endPos);
+    };
 }
 
-void MapView::MarkRoute(MapView& map, AnimalView&, const Model::Animal::Animal&, Vec3 beginPos, Vec3 endPos,
-                        const Model::Question::QuestionBase&) {
-    map.DrawLine(beginPos, endPos);
-}
-
-void MapView::MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3,
-                        const Model::Question::QuestionBase& question) {
-    const auto* stat = dynamic_cast<const Model::Question::StatQuestion*>(&question);
-    if (!stat) return;
-    const auto& keys = stat->GetDicWithKeys()[stat->DicKey];
-    if (std::find(keys.begin(), keys.end(), Model::Animal::Animal::UnParse(animal)) == keys.end()) return;
-    map.mAnimalCntForVideo += 1;
-    view.SetCnt(map.mAnimalCntForVideo);
+MapView::ReplayMarker MapView::CountMarks(std::shared_ptr<const Model::Question::StatQuestion> question) {
+    if (!question) return {};
+    return [question](MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3) {
+        const auto& keys = question->GetDicWithKeys()[question->DicKey];
+        if (std::find(keys.begin(), keys.end(), Model::Animal::Animal::UnParse(animal)) == keys.end()) return;
+        map.mAnimalCntForVideo += 1;
+        view.SetCnt(map.mAnimalCntForVideo);
+    };
 }
 
 void MapView::MarkFoodWinner(MapView&, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3,

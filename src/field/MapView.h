@@ -1,11 +1,14 @@
 // The play field of one screen: its named start, end and food markers, the
 // animal and food views made from the engine's commands at those markers, each
 // animal's straight walk with its shrink before arrival, and, in a replay, the
-// marks the question asks about (a growing route line under each animal for a
-// route question, a running number on each counted animal for a counting one).
+// marks the replay screen hands down (a growing route line under each animal
+// for a route question, a running number on each counted animal for a
+// counting one).
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,7 +20,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
-#include "question/QuestionBase.h"
+#include "question/StatQuestion.h"
 
 class AnimalView;
 class FoodView;
@@ -52,12 +55,16 @@ public:
     void CreateFood(const Command::GameCommandPtr& obj);
     FoodView* CreateFood(const Model::Food::FoodPtr& food, Vec3 pos);
 
-    // The replay marks a kind may register (KindScreens): a growing route line
-    // under the animal, or the next count badge on a counted animal.
-    static void MarkRoute(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
-                          Vec3 endPos, const Model::Question::QuestionBase& question);
-    static void MarkCount(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
-                          Vec3 endPos, const Model::Question::QuestionBase& question);
+    // Marks a newly replayed animal on the map (a route line, a count badge).
+    using ReplayMarker = std::function<void(MapView& map, AnimalView& view, const Model::Animal::Animal& animal,
+                                            Vec3 beginPos, Vec3 endPos)>;
+    // The replay screen hands the map its marks; an empty marker (the play
+    // screen's) leaves every animal unmarked.
+    void SetReplayMarker(ReplayMarker marker) { mReplayMarker = std::move(marker); }
+    // The marks a replay screen may hand down: a growing route line under each
+    // animal, or the next count badge on each animal the question counts.
+    static ReplayMarker RouteMarks();
+    static ReplayMarker CountMarks(std::shared_ptr<const Model::Question::StatQuestion> question);
     // A star on the animal that took the asked food, while it walks.
     static void MarkFoodWinner(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
                                Vec3 endPos, const Model::Question::QuestionBase& question);
@@ -70,7 +77,6 @@ public:
 
     // A playback begins: its counted animals are numbered from 1 again.
     void ResetAnimalCntForVideo() { mAnimalCntForVideo = 0; }
-    int32_t AnimalCntForVideo() const { return mAnimalCntForVideo; }
 
     // The marker of that name, or null.
     Node* BeginPos(std::string_view name) const { return Lookup(mBeginPosDic, name); }
@@ -82,12 +88,9 @@ private:
     using PosDic = std::map<std::string, Node*, std::less<>>;
     static void Fill(PosDic& dic, const std::vector<Node*>& list, const char* kind);
     static Node* Lookup(const PosDic& dic, std::string_view name);
-    // The replay's marks for a new animal, as the question's kind registered
-    // them; nothing outside the replay state.
-    void DecorateForVideo(AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos, Vec3 endPos);
-
     PosDic mBeginPosDic;
     PosDic mEndPosDic;
     PosDic mFoodPosDic;
     int32_t mAnimalCntForVideo = 0;
+    ReplayMarker mReplayMarker;
 };

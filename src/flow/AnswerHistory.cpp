@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "config/QuestionKind.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
@@ -56,7 +57,7 @@ std::string AnswerHistory::Payload(const AnswerRecord& r) {
     return fmt::format(
         "{{\"Date\":\"{0}\",\"Level\":{1},\"Kind\":\"{2}\",\"Result\":\"{3}\",\"Seconds\":{4},\"Seed\":{5},"
         "\"Sorce\":{6},\"Daily\":{7}}}",
-        r.Date.ToString(), r.Level, InfoOf(r.Kind).id, ToString(r.Result),
+        r.Date.ToString(), r.Level, r.Kind.Stored(), ToString(r.Result),
         std::round(static_cast<double>(r.Seconds) * 1000.0) / 1000.0, r.Seed, r.Sorce, r.Daily ? "true" : "false");
 }
 
@@ -69,7 +70,10 @@ std::optional<AnswerRecord> AnswerHistory::FromPayload(std::string_view payload)
     for (const char* needed : {"Date", "Level", "Kind", "Result"}) in.Require(needed);
     in.Text("Date", r.Date, [](const std::string& t) { return CivilDate::Parse(t); });
     in.Int("Level", r.Level, 1);
-    in.Text("Kind", r.Kind, [](const std::string& t) { return AnswerKindFromId(t); });
+    in.Text("Kind", r.Kind, [](const std::string& t) {
+        const QuestionKind* kind = QuestionKinds::ByStored(t);
+        return kind ? std::optional<KindId>(kind->Id) : std::nullopt;
+    });
     in.Text("Result", r.Result, [](const std::string& t) { return AnswerResultFromString(t); });
     double seconds = 0;
     if (in.Number("Seconds", seconds, 0, 1e6)) r.Seconds = static_cast<float>(seconds);

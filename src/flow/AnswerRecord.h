@@ -8,7 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "flow/AnswerKind.h"
+#include "config/StatQuestionCfg.h"
+#include "model/KindId.h"
 #include "platform/core/CivilDate.h"
 
 enum class EAnswerResult { Right, Wrong, TimeOut };
@@ -19,7 +20,8 @@ std::optional<EAnswerResult> AnswerResultFromString(std::string_view text);
 struct AnswerRecord {
     CivilDate Date;
     int32_t Level = 1;
-    EAnswerKind Kind = EAnswerKind::Stat;
+    // A kind of the kinds' table (QuestionKinds).
+    KindId Kind = StatQuestionCfg::kKind;
     EAnswerResult Result = EAnswerResult::Right;
     float Seconds = 0;
     uint64_t Seed = 0;

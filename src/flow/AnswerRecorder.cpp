@@ -1,6 +1,7 @@
 // The answers, taken from the state changes around QuestionAnswer.
 #include "flow/AnswerRecorder.h"
 
+#include "config/QuestionKind.h"
 #include "flow/AnswerScreen.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
@@ -31,15 +32,14 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
         mAsked.reset();
         // A change that already moved on (a level with no question) is not an asked question.
         ::GameEngine* engine = gm->GameEngine();
-        if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion || !engine->QuestionCfg)
-            return;
-        const auto kind = AnswerKindOf(*engine->QuestionCfg);
+        if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion) return;
+        const QuestionKind* kind = QuestionKinds::Find(engine->GameQuestion->Kind);
         if (!kind) return;
         // A daily parade's level is named by its place in the level list.
         int32_t level = gm->Data.GetCurLevel();
         if (const DailyRun* daily = gm->Daily(); daily && level <= static_cast<int32_t>(daily->Parade.Levels.size()))
             level = daily->Parade.Levels[static_cast<size_t>(level - 1)];
-        mAsked = Asked{level, *kind, gm->Data.CurSorce,
+        mAsked = Asked{level, kind->Id, gm->Data.CurSorce,
                        engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt};
         return;
     }

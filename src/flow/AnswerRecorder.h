@@ -29,7 +29,7 @@ public:
 private:
     struct Asked {
         int32_t level;
-        EAnswerKind kind;
+        KindId kind;
         int32_t sorceBefore;
         int32_t add;
         int64_t startMicros;

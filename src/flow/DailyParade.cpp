@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "config/QuestionKind.h"
+
 namespace {
 uint64_t SplitMix(uint64_t& state) {
     uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -30,21 +32,22 @@ uint64_t DailyParade::SeedOf(CivilDate date) {
 }
 
 std::optional<DailyParade> DailyParade::For(CivilDate date, const LevelListData& levels) {
-    std::array<std::vector<Candidate>, kAnswerKindCount> byKind;
+    const auto& all = QuestionKinds::All();
+    std::vector<std::vector<Candidate>> byKind(all.size());
     for (size_t i = 0; i < levels.List.size(); ++i) {
         const LevelCfgPtr& level = levels.List[i];
         if (!level) continue;
         for (const QuestionCfgPtr& cfg : level->QuestionCfgList) {
-            const auto kind = cfg ? AnswerKindOf(*cfg) : std::nullopt;
-            if (!kind) continue;
-            auto& list = byKind[static_cast<size_t>(*kind)];
+            const size_t kind = cfg ? QuestionKinds::IndexOf(cfg->Kind()) : all.size();
+            if (kind >= all.size()) continue;
+            auto& list = byKind[kind];
             if (list.empty() || list.back().level != static_cast<int32_t>(i + 1))
                 list.push_back({static_cast<int32_t>(i + 1), cfg});
         }
     }
-    std::vector<EAnswerKind> kinds;
-    for (const auto& info : AnswerKinds())
-        if (!byKind[static_cast<size_t>(info.kind)].empty()) kinds.push_back(info.kind);
+    std::vector<size_t> kinds;  // places in the kinds' table
+    for (size_t k = 0; k < all.size(); ++k)
+        if (!byKind[k].empty()) kinds.push_back(k);
     if (static_cast<int>(kinds.size()) < kMinKinds) return std::nullopt;
 
     DailyParade p;
@@ -55,13 +58,13 @@ std::optional<DailyParade> DailyParade::For(CivilDate date, const LevelListData&
 
     struct Pick {
         int32_t level;
-        EAnswerKind kind;
+        size_t kind;
         QuestionCfgPtr cfg;
     };
     std::vector<Pick> picks;
     for (int n = 0; n < kLevels; ++n) {
-        const EAnswerKind kind = kinds[static_cast<size_t>(n) % kinds.size()];
-        const auto& candidates = byKind[static_cast<size_t>(kind)];
+        const size_t kind = kinds[static_cast<size_t>(n) % kinds.size()];
+        const auto& candidates = byKind[kind];
         // A level not picked yet when there is one.
         std::vector<const Candidate*> fresh;
         for (const Candidate& c : candidates)
@@ -76,7 +79,7 @@ std::optional<DailyParade> DailyParade::For(CivilDate date, const LevelListData&
         auto cfg = std::make_shared<LevelCfg>(*levels.List[static_cast<size_t>(k.level - 1)]);
         cfg->QuestionCfgList = {k.cfg};
         p.Levels.push_back(k.level);
-        p.Kinds.push_back(k.kind);
+        p.Kinds.push_back(all[k.kind].Id);
         p.Cfgs.push_back(cfg);
     }
     return p;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/LevelListData.h"
-#include "flow/AnswerKind.h"
+#include "model/KindId.h"
 #include "platform/core/CivilDate.h"
 
 struct DailyParade {
@@ -23,7 +23,7 @@ struct DailyParade {
     CivilDate Date;
     uint64_t Seed = 0;
     std::vector<int32_t> Levels;      // level numbers in the shipped list, in play order
-    std::vector<EAnswerKind> Kinds;   // the kind each one asks
+    std::vector<KindId> Kinds;        // the kind each one asks
     std::vector<LevelCfgPtr> Cfgs;    // copies of those levels that ask only that kind
 
     static std::optional<DailyParade> For(CivilDate date, const LevelListData& levels);

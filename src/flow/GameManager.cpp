@@ -7,14 +7,13 @@
 #include "flow/FightPanelParam.h"
 #include "flow/GameDataJson.h"
 #include "flow/ResultLosePanelParam.h"
-#include "flow/KindScreens.h"
+#include "config/QuestionKind.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Records.h"
 #include "platform/core/Scene.h"
 
-using Model::Question::EQuestionType;
 
 void GameManager::Awake() { ClaimInstance("GameManager"); }
 
@@ -164,14 +163,15 @@ void GameManager::QuestionAnswer_Enter() {
         ChangeState(EGameState::Win);
         return;
     }
-    const EQuestionType type = _GameEngine->GameQuestion->QuestionType;
-    const KindScreens* screens = KindScreens::Find(type);
-    if (screens && _UIMgr->PushUIPanel(screens->AnswerPanel)) return;
+    const auto& question = *_GameEngine->GameQuestion;
+    const QuestionKind* kind = QuestionKinds::Find(question.Kind);
+    if (kind && !kind->AnswerPanel.empty() && _UIMgr->PushUIPanel(kind->AnswerPanel)) return;
     // Without its answer screen the question can never be answered nor time out:
     // the player is told and the level is lost, rather than left on the map.
     Log::Error(fmt::format("QuestionAnswer_Enter: the answer screen {0} of this {1} question cannot be shown; "
                            "the level counts as lost",
-                           screens ? screens->AnswerPanel : std::string("(none registered)"), ToString(type)));
+                           kind && !kind->AnswerPanel.empty() ? kind->AnswerPanel : std::string_view("(none)"),
+                           question.TypeName()));
     LoseReason = ELoseReason::NoAnswerScreen;
     ChangeState(EGameState::MaybeLose);
 }
@@ -235,11 +235,11 @@ void GameManager::Video_Enter() {
     Log::Info("Video_Enter");
     _UIMgr->PopAllUIPanel();
     const auto& question = _GameEngine->GameQuestion;
-    const KindScreens* screens = question ? KindScreens::Find(question->QuestionType) : nullptr;
-    if (!screens || !_UIMgr->PushUIPanel(screens->VideoPanel)) {
+    const QuestionKind* kind = question ? QuestionKinds::Find(question->Kind) : nullptr;
+    if (!kind || kind->VideoPanel.empty() || !_UIMgr->PushUIPanel(kind->VideoPanel)) {
         // A replay without its screen would play on an empty stack with no way out.
         Log::Error(fmt::format("Video_Enter: the replay screen of this {0} question cannot be shown; back to the menu",
-                               question ? std::string(ToString(question->QuestionType)) : std::string("missing")));
+                               question ? question->TypeName() : std::string_view("missing")));
         ChangeState(EGameState::Ready);
         return;
     }

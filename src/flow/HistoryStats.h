@@ -8,7 +8,6 @@
 // answers dated after today count in the totals but in no day.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -38,8 +37,9 @@ struct HistoryStats {
     static constexpr int kRecentDays = 7;
     static constexpr int kChartDays = 30;
 
-    std::array<KindFigures, kAnswerKindCount> All{};
-    std::array<KindFigures, kAnswerKindCount> Recent{};
+    // One entry per row of the kinds' table (QuestionKinds::All()), in its order.
+    std::vector<KindFigures> All;
+    std::vector<KindFigures> Recent;
     std::vector<DayFigures> Days;  // kChartDays entries, oldest first, ending today
     int LevelsPlayed = 0;
     int LongestStreak = 0;

@@ -1,9 +1,8 @@
-// The registry of the kinds' screens and the check of content against it.
+// The kinds' screens and the check of content against the registered templates.
 #include "flow/KindScreens.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -11,24 +10,21 @@
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"
 
-namespace {
-std::map<Model::Question::EQuestionType, KindScreens>& Table() {
-    static std::map<Model::Question::EQuestionType, KindScreens> table;
-    return table;
-}
-}  // namespace
-
 std::string KindScreens::TemplatePath(std::string_view panel) {
     return std::string(EasyUIManager::UIManager::kPanelPrefix) + std::string(panel);
 }
 
-void KindScreens::Register(Model::Question::EQuestionType type, KindScreens screens) {
-    Table()[type] = std::move(screens);
+bool KindScreens::HasAnswerScreen(const QuestionKind& kind) {
+    return !kind.AnswerPanel.empty() && Resources::Has(TemplatePath(kind.AnswerPanel));
 }
 
-const KindScreens* KindScreens::Find(Model::Question::EQuestionType type) {
-    auto it = Table().find(type);
-    return it == Table().end() ? nullptr : &it->second;
+bool KindScreens::HasReplayScreen(const QuestionKind& kind) {
+    return !kind.VideoPanel.empty() && Resources::Has(TemplatePath(kind.VideoPanel));
+}
+
+bool KindScreens::HasReplayScreen(KindId id) {
+    const QuestionKind* kind = QuestionKinds::Find(id);
+    return kind && HasReplayScreen(*kind);
 }
 
 std::string KindScreens::MissingFor(const GameContent& content) {
@@ -39,10 +35,9 @@ std::string KindScreens::MissingFor(const GameContent& content) {
         for (const auto& cfg : level.Cfg->QuestionCfgList) {
             const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
             if (!kind || !seen.insert(kind->CfgName).second) continue;
-            const KindScreens* screens = Find(kind->QuestionType);
             std::vector<std::string> lacks;
-            const std::pair<const char*, std::string> parts[] = {{"answer screen", screens ? screens->AnswerPanel : ""},
-                                                                 {"replay screen", screens ? screens->VideoPanel : ""}};
+            const std::pair<const char*, std::string_view> parts[] = {{"answer screen", kind->AnswerPanel},
+                                                                      {"replay screen", kind->VideoPanel}};
             for (const auto& [what, panel] : parts) {
                 if (panel.empty()) lacks.push_back(fmt::format("no {}", what));
                 else if (!Resources::Has(TemplatePath(panel)))

@@ -24,6 +24,15 @@ public:
 
     std::vector<OnePath> PathList;
     std::string DicKey;
+
+    std::string_view TypeName() const override { return "Path"; }
+    // The routes a right option shows: PathList without repeats.
+    std::vector<OnePath> RightRoutes() const { return RemoveDuplicate(PathList); }
+
+    // The routes without repeats; the first of each keeps its place.
+    static std::vector<OnePath> RemoveDuplicate(const std::vector<OnePath>& list);
+    // Set equality.
+    static bool IsListInclude(const std::vector<OnePath>& listA, const std::vector<OnePath>& listB);
 };
 
 }  // namespace Model::Question

@@ -1,12 +1,15 @@
-// The common base of the generated questions: only the kind. Questions are built
-// once from what a level play recorded and never changed; they are shared by the
-// engine, the answer screen, the map view during a replay and the replay screen.
+// The common base of the generated questions: the kind, and the right answer
+// as the value of the option that shows it. Questions are built once from what
+// a level play recorded and never changed; they are shared by the engine, the
+// answer screen, the map view during a replay, the replay screen, the bot and
+// the test hooks.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include "question/EQuestionType.h"
+#include "model/KindId.h"
 #include "question/OrderedDictionary.h"
 
 namespace Model::Question {
@@ -16,10 +19,15 @@ using TextTable = OrderedDictionary<std::string, std::string>;
 class QuestionBase {
 public:
     virtual ~QuestionBase() = default;
-    EQuestionType QuestionType;
+    // The kind it was asked as, set by the kinds' table when it builds the
+    // question; empty for a question made another way.
+    KindId Kind;
 
-protected:
-    explicit QuestionBase(EQuestionType questionType) : QuestionType(questionType) {}
+    // The question's class as the logs name it ("Stat": both counting kinds).
+    virtual std::string_view TypeName() const = 0;
+    // The value of the option that answers it right ("3", "Dog"); empty for a
+    // question answered otherwise than by picking one option by value.
+    virtual std::string RightValue() const { return {}; }
 };
 
 using QuestionPtr = std::shared_ptr<QuestionBase>;

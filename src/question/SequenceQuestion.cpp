@@ -10,10 +10,17 @@ const TextTable SequenceQuestion::DicWithText{
 };
 
 SequenceQuestion::SequenceQuestion(const std::vector<Animal::AnimalPtr>& animaList, int32_t cnt)
-    : QuestionBase(EQuestionType::Sequence), DicKey("AnimalCreateSequence") {
+    : DicKey("AnimalCreateSequence") {
     const size_t take = cnt <= 0 ? 0 : std::min(static_cast<size_t>(cnt), animaList.size());
     AnimaList.assign(animaList.begin(), animaList.begin() + static_cast<std::ptrdiff_t>(take));
     Cnt = static_cast<int32_t>(take);
+}
+
+std::vector<Animal::EAnimalType> SequenceQuestion::RightOrder() const {
+    std::vector<Animal::EAnimalType> kinds;
+    for (const auto& animal : AnimaList)
+        if (animal) kinds.push_back(animal->Type);
+    return kinds;
 }
 
 }  // namespace Model::Question

@@ -20,6 +20,10 @@ public:
     std::vector<Animal::AnimalPtr> AnimaList;
     int32_t Cnt = 0;
     std::string DicKey;
+
+    std::string_view TypeName() const override { return "Sequence"; }
+    // The kinds of AnimaList, in order: the order a right answer puts them in.
+    std::vector<Animal::EAnimalType> RightOrder() const;
 };
 
 }  // namespace Model::Question

@@ -19,8 +19,7 @@ const KeysTable StatQuestion::DicWithKeys{
 
 StatQuestion::StatQuestion(const std::vector<Animal::AnimalPtr>& animalist) : StatQuestion(animalist, DicWithKeys) {}
 
-StatQuestion::StatQuestion(const std::vector<Animal::AnimalPtr>& animalist, const KeysTable& keys)
-    : QuestionBase(EQuestionType::Stat) {
+StatQuestion::StatQuestion(const std::vector<Animal::AnimalPtr>& animalist, const KeysTable& keys) {
     auto [key, cnt] = GetRandomQuestion(CalStatQuestion(StatAnimal(animalist), keys));
     DicKey = std::move(key);
     Cnt = cnt;

@@ -29,6 +29,9 @@ public:
     // The right answer.
     int32_t Cnt = 0;
 
+    std::string_view TypeName() const override { return "Stat"; }
+    std::string RightValue() const override { return std::to_string(Cnt); }
+
     // Readers of a finished question go through these, so that a subclass shows its own texts.
     virtual const TextTable& GetDicWithText() const { return DicWithText; }
     virtual const KeysTable& GetDicWithKeys() const { return DicWithKeys; }

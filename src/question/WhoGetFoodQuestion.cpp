@@ -8,7 +8,7 @@ const TextTable WhoGetFoodQuestion::DicWithText{
 };
 
 WhoGetFoodQuestion::WhoGetFoodQuestion(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal)
-    : QuestionBase(EQuestionType::WhoGetFood), DicKey("WhoGetFood"), Food(std::move(food)), Animal(std::move(animal)) {}
+    : DicKey("WhoGetFood"), Food(std::move(food)), Animal(std::move(animal)) {}
 
 Model::Animal::EAnimalType WhoGetFoodQuestion::RightAnswer() const {
     return Animal ? Animal->Type : Model::Animal::EAnimalType::None;

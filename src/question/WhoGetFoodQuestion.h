@@ -23,6 +23,9 @@ public:
 
     // Animal's kind, or None when no animal picked the food up.
     Model::Animal::EAnimalType RightAnswer() const;
+
+    std::string_view TypeName() const override { return "WhoGetFood"; }
+    std::string RightValue() const override { return std::string(Model::Animal::ToString(RightAnswer())); }
 };
 
 }  // namespace Model::Question

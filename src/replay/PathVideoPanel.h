@@ -11,5 +11,6 @@ public:
 protected:
     void RefreshQuestion() override;
     std::string AnswerWords() const override;
+    MapView::ReplayMarker ReplayMarker() const override { return MapView::RouteMarks(); }
     void Replay() override;
 };

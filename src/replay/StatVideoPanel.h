@@ -11,4 +11,5 @@ public:
 protected:
     void RefreshQuestion() override;
     std::string AnswerWords() const override;
+    MapView::ReplayMarker ReplayMarker() const override { return MapView::CountMarks(CurrentQuestion<Model::Question::StatQuestion>()); }
 };

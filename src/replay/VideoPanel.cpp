@@ -23,6 +23,7 @@ void VideoPanel::OnEnter(const std::any& param) {
         mManagerLife = mManager->Life();
         mManager->OnStateChanged.Add(this, &VideoPanel::GameManager_OnStateChanged);
     }
+    if (_MapView) _MapView->SetReplayMarker(ReplayMarker());
     RefreshQuestion();
     Log::Info(fmt::format("{0}: {1}", GetNode()->name, _LevelText ? _LevelText->text : std::string()));
     // The flow starts the playback right after the push: no replay is offered before it has run.
@@ -32,6 +33,7 @@ void VideoPanel::OnEnter(const std::any& param) {
 
 void VideoPanel::OnExit() {
     UnsubscribeState();
+    if (_MapView) _MapView->SetReplayMarker({});
     FightPanel::OnExit();
 }
 

@@ -1,14 +1,15 @@
 // The base of the replay screens: a play screen that shows the question that
 // was asked and the replayed level's number, with a replay button (hidden while
-// a playback runs) and a close button back to the menu. The map marks the
-// replay as the question's kind registered it; the screens of each kind write
-// the question and may add marks of their own.
+// a playback runs) and a close button back to the menu. The screen hands its
+// map the marks of its kind (ReplayMarker); the screens of each kind write the
+// question and may add marks of their own.
 #pragma once
 
 #include <any>
 #include <memory>
 
 #include "engine/GameEngine.h"
+#include "field/MapView.h"
 #include "flow/GameManager.h"
 #include "screens/FightPanel.h"
 
@@ -44,6 +45,8 @@ protected:
     virtual void RefreshQuestion() {}
     // The right answer in words, for the closing card; empty shows no card.
     virtual std::string AnswerWords() const { return {}; }
+    // The marks the map puts on each replayed animal; none by default.
+    virtual MapView::ReplayMarker ReplayMarker() const { return {}; }
     // Plays the recorded level again from its first command.
     virtual void Replay();
 

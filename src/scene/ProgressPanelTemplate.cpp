@@ -1,14 +1,17 @@
 // The progress screen's template: a full card with the title and the close
-// button; the levels played and the longest streak; a row per kind of question
-// with its Chinese name, its average answer time, two accuracy bars (all
+// button; the levels played and the longest streak; a row per kind of the
+// kinds' table (closer together, and smaller, when more would not fit above the
+// chart) with its Chinese name, its average answer time, two accuracy bars (all
 // answers in blue above, the last 7 days in orange below) and both figures;
 // and the 30-day chart with its accuracy line (blue) and best-score line
 // (orange), first and last day under it. The empty state is a star and two
 // lines saying how to get a history.
 #include <fmt/format.h>
 
+#include "config/QuestionKind.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Polyline.h"
+#include "scene/ProgressRowsLayout.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -27,6 +30,12 @@ constexpr float kRowTop = 440;
 constexpr float kRowStep = 150;
 constexpr Vec2 kChartSize{860, 330};
 constexpr Vec3 kChartCentre{0, -540, 0};
+// The chart's heading line, centred this far above the chart.
+constexpr float kChartHeadingAbove = 90;
+// The rows' band: from half a step above the first row's centre down to just
+// above the chart's heading (80 tall).
+constexpr float kRowsBandTop = kRowTop + kRowStep / 2;
+constexpr float kRowsBandBottom = kChartCentre.y + kChartSize.y / 2 + kChartHeadingAbove + 40 + 10;
 
 Image* Bar(Node* row, const char* name, Color color, float y) {
     Widgets::Block(row, std::string(name) + "Track", kTrack, {kBarWidth, kBarHeight}, {kBarLeft + kBarWidth / 2, y, 0});
@@ -47,31 +56,33 @@ void BuildKindRows(Node* content, ProgressPanel* panel) {
         ->bold = true;
     Legend(content, kAllColor, "全部", {110, kRowTop + 110, 0});
     Legend(content, kRecentColor, "近7天", {290, kRowTop + 110, 0});
-    for (size_t k = 0; k < kAnswerKindCount; ++k) {
-        const AnswerKindInfo& info = AnswerKinds()[k];
-        const float y = kRowTop - kRowStep * static_cast<float>(k);
-        Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", info.id), {940, kRowStep - 10}, {0, y, 0});
-        Widgets::Label(row, "Name", info.name, Theme::kSmallSize, Theme::kInk, {200, 60}, {-370, 22, 0},
-                       TextAlign::MiddleLeft);
-        panel->_TimeTexts[k] = Widgets::Label(row, "TimeText", "", Theme::kNoteSize, Theme::kInkSoft,
-                                              {200, 50}, {-370, -30, 0}, TextAlign::MiddleLeft);
-        panel->_AllBars[k] = Bar(row, "AllBar", kAllColor, 20);
-        panel->_RecentBars[k] = Bar(row, "RecentBar", kRecentColor, -20);
-        panel->_AccuracyTexts[k] = Widgets::Label(row, "AccuracyText", "", Theme::kSmallSize * 0.85f, Theme::kInk,
-                                                  {230, 60}, {355, 0, 0}, TextAlign::MiddleRight);
+    const auto& kinds = QuestionKinds::All();
+    const ProgressRowsLayout layout = ProgressRowsLayout::For(kinds.size());
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", kinds[k].Id.Stored()), {940, kRowStep - 10},
+                                  {0, layout.CentreY(k), 0});
+        row->localScale = {layout.scale, layout.scale, 1};
+        Widgets::Label(row, "Name", std::string(kinds[k].Name), Theme::kSmallSize, Theme::kInk, {200, 60},
+                       {-370, 22, 0}, TextAlign::MiddleLeft);
+        panel->_TimeTexts.push_back(Widgets::Label(row, "TimeText", "", Theme::kNoteSize, Theme::kInkSoft,
+                                                   {200, 50}, {-370, -30, 0}, TextAlign::MiddleLeft));
+        panel->_AllBars.push_back(Bar(row, "AllBar", kAllColor, 20));
+        panel->_RecentBars.push_back(Bar(row, "RecentBar", kRecentColor, -20));
+        panel->_AccuracyTexts.push_back(Widgets::Label(row, "AccuracyText", "", Theme::kSmallSize * 0.85f,
+                                                       Theme::kInk, {230, 60}, {355, 0, 0}, TextAlign::MiddleRight));
     }
     panel->_BarWidth = kBarWidth;
 }
 
 void BuildChart(Node* content, ProgressPanel* panel) {
     const float top = kChartCentre.y + kChartSize.y / 2;
-    Widgets::Label(content, "ChartHeading", "近30天", Theme::kBodySize, Theme::kInk, {300, 80}, {-330, top + 90, 0},
+    Widgets::Label(content, "ChartHeading", "近30天", Theme::kBodySize, Theme::kInk, {300, 80}, {-330, top + kChartHeadingAbove, 0},
                    TextAlign::MiddleLeft)
         ->bold = true;
-    Legend(content, kAllColor, "正确率", {-60, top + 90, 0});
-    Widgets::Block(content, "SorceSwatch", kRecentColor, {44, 24}, {170, top + 90, 0});
+    Legend(content, kAllColor, "正确率", {-60, top + kChartHeadingAbove, 0});
+    Widgets::Block(content, "SorceSwatch", kRecentColor, {44, 24}, {170, top + kChartHeadingAbove, 0});
     panel->_SorceMaxText = Widgets::Label(content, "SorceMaxText", "最高分", Theme::kSmallSize * 0.85f,
-                                          Theme::kInkSoft, {260, 60}, {330, top + 90, 0}, TextAlign::MiddleLeft);
+                                          Theme::kInkSoft, {260, 60}, {330, top + kChartHeadingAbove, 0}, TextAlign::MiddleLeft);
 
     Widgets::Block(content, "ChartBox", Theme::kWhite.WithAlpha(170), {kChartSize.x + 60, kChartSize.y + 60},
                    kChartCentre);
@@ -132,5 +143,19 @@ std::unique_ptr<Node> BuildProgressPanel() {
     return root;
 }
 }  // namespace
+
+ProgressRowsLayout ProgressRowsLayout::For(size_t rows) {
+    ProgressRowsLayout layout;
+    layout.top = kRowsBandTop;
+    layout.bottom = kRowsBandBottom;
+    const float band = kRowsBandTop - kRowsBandBottom;
+    if (rows > 0 && band / static_cast<float>(rows) < kRowStep) {
+        layout.step = band / static_cast<float>(rows);
+        layout.scale = layout.step / kRowStep;
+    }
+    return layout;
+}
+
+float ProgressRowsLayout::CentreY(size_t row) const { return top - step * (static_cast<float>(row) + 0.5f); }
 
 void RegisterProgressPanelTemplate() { Resources::Register("Prefabs/UI/Panels/ProgressPanel", &BuildProgressPanel); }

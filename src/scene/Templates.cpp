@@ -18,7 +18,6 @@ void RegisterAllTemplates() {
     RegisterSequenceVideoPanelTemplate();
     RegisterPathVideoPanelTemplate();
     RegisterWhoGetFoodVideoPanelTemplate();
-    RegisterKindScreens();
     RegisterDailyResultPanelTemplate();
     RegisterProgressPanelTemplate();
 }

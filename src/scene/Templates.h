@@ -1,6 +1,6 @@
-// Registers every screen template under "Prefabs/UI/Panels/<PanelName>", and the
-// screens of each kind of question. Each template's builder lives in its own
-// file, <PanelName>Template.cpp.
+// Registers every screen template under "Prefabs/UI/Panels/<PanelName>"; the
+// kinds' table names the answer and replay screens of each kind among them.
+// Each template's builder lives in its own file, <PanelName>Template.cpp.
 #pragma once
 
 void RegisterAllTemplates();
@@ -21,7 +21,5 @@ void RegisterStatVideoPanelTemplate();
 void RegisterSequenceVideoPanelTemplate();
 void RegisterPathVideoPanelTemplate();
 void RegisterWhoGetFoodVideoPanelTemplate();
-// The answer and replay screens and the replay marks of each kind of question.
-void RegisterKindScreens();
 void RegisterDailyResultPanelTemplate();
 void RegisterProgressPanelTemplate();

@@ -55,7 +55,9 @@ void ProgressPanel::Show(const HistoryStats& stats) {
 
     if (_LevelsText) _LevelsText->text = fmt::format("已玩 <color=#ffa500ff>{0}</color> 关", stats.LevelsPlayed);
     if (_StreakText) _StreakText->text = fmt::format("最长连对 <color=#ffa500ff>{0}</color> 题", stats.LongestStreak);
-    for (size_t k = 0; k < kAnswerKindCount; ++k) {
+    const size_t rows = std::min({stats.All.size(), stats.Recent.size(), _AllBars.size(), _RecentBars.size(),
+                                  _AccuracyTexts.size(), _TimeTexts.size()});
+    for (size_t k = 0; k < rows; ++k) {
         const KindFigures& all = stats.All[k];
         const KindFigures& recent = stats.Recent[k];
         SetBar(_AllBars[k], _BarWidth, all);

@@ -7,9 +7,8 @@
 // close button pops it.
 #pragma once
 
-#include <array>
+#include <vector>
 
-#include "flow/AnswerKind.h"
 #include "panels/BasePanel.h"
 #include "platform/core/Math.h"
 
@@ -25,10 +24,11 @@ public:
     Node* _ContentNode = nullptr;
     Text* _LevelsText = nullptr;
     Text* _StreakText = nullptr;
-    std::array<Image*, kAnswerKindCount> _AllBars{};
-    std::array<Image*, kAnswerKindCount> _RecentBars{};
-    std::array<Text*, kAnswerKindCount> _AccuracyTexts{};
-    std::array<Text*, kAnswerKindCount> _TimeTexts{};
+    // One entry per row of the kinds' table, in its order.
+    std::vector<Image*> _AllBars;
+    std::vector<Image*> _RecentBars;
+    std::vector<Text*> _AccuracyTexts;
+    std::vector<Text*> _TimeTexts;
     float _BarWidth = 0;  // a bar at 100 %
     Polyline* _AccuracyLine = nullptr;
     Polyline* _SorceLine = nullptr;

@@ -10,7 +10,6 @@
 #include <fmt/format.h>
 
 #include "config/ContentLoader.h"
-#include "flow/AnswerKind.h"
 #include "flow/DailyParade.h"
 #include "platform/core/CivilDate.h"
 
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
         std::string line = fmt::format("{} {:016x}", day.ToString(), DailyParade::SeedOf(day));
         if (parade) {
             for (size_t i = 0; i < parade->Levels.size(); ++i)
-                line += fmt::format(" {}:{}", parade->Levels[i], InfoOf(parade->Kinds[i]).id);
+                line += fmt::format(" {}:{}", parade->Levels[i], parade->Kinds[i].Stored());
         } else {
             line += " none";
         }

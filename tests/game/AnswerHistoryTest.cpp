@@ -4,6 +4,8 @@
 // the answers the real game records for right, wrong and timed-out questions.
 #include <gtest/gtest.h>
 
+#include "config/PathQuestionCfg.h"
+#include "config/QuestionKind.h"
 #include "MainSceneFixture.h"
 #include "flow/AnswerHistory.h"
 #include "answer/QuestionAnswerPanel.h"
@@ -17,7 +19,7 @@ AnswerRecord Answer(int i) {
     AnswerRecord r;
     r.Date = CivilDate{2026, 12, 1}.AddDays(i % 40);
     r.Level = 1 + i % 36;
-    r.Kind = static_cast<EAnswerKind>(i % kAnswerKindCount);
+    r.Kind = QuestionKinds::All()[static_cast<size_t>(i) % QuestionKinds::All().size()].Id;
     r.Result = static_cast<EAnswerResult>(i % 3);
     r.Seconds = 0.5f + static_cast<float>(i % 7);
     r.Seed = 1000u + static_cast<uint64_t>(i);
@@ -231,7 +233,7 @@ TEST_F(AnswerHistoryTest, AnswersThisGameCannotReadAreLeftOutOfTheFiguresAndKept
     AnswerHistory h;
     h.Load();
     ASSERT_EQ(h.Answers().size(), 3u);  // an unknown member alone does not stop an answer being read
-    EXPECT_EQ(h.Answers()[0].Kind, EAnswerKind::Path);
+    EXPECT_EQ(h.Answers()[0].Kind, PathQuestionCfg::kKind);
     EXPECT_EQ(h.Answers()[0].Result, EAnswerResult::Wrong);
     EXPECT_EQ(h.Answers()[0].Seconds, 2.5f);
     EXPECT_EQ(Warnings("AnswerHistory: 7 answers this game cannot read"), 1u);

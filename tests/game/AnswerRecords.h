@@ -11,7 +11,7 @@ namespace answer_records {
 
 inline constexpr CivilDate kToday{2026, 12, 23};
 
-inline AnswerRecord A(int daysAgo, EAnswerKind kind, EAnswerResult result, float seconds, int32_t sorce = 0,
+inline AnswerRecord A(int daysAgo, KindId kind, EAnswerResult result, float seconds, int32_t sorce = 0,
                       bool daily = false) {
     AnswerRecord r;
     r.Date = kToday.AddDays(-daysAgo);

@@ -5,6 +5,7 @@
 // keeps the day's best and leaves the progress record as it was.
 #include <set>
 
+#include "KindIds.h"
 #include "MainSceneFixture.h"
 #include "config/PathQuestionCfg.h"
 #include "config/SequenceQuestionCfg.h"
@@ -19,24 +20,21 @@
 #include "screens/DailyResultPanel.h"
 
 namespace {
-using K = EAnswerKind;
 
-QuestionCfgPtr Cfg(K kind) {
-    switch (kind) {
-        case K::Stat: return std::make_shared<StatQuestionCfg>();
-        case K::StatStartWithFood: return std::make_shared<StatStartWithFoodQuestionCfg>();
-        case K::Sequence: return std::make_shared<SequenceQuestionCfg>();
-        case K::Path: return std::make_shared<PathQuestionCfg>();
-        case K::WhoGetFood: return std::make_shared<WhoGetFoodQuestionCfg>();
-    }
+QuestionCfgPtr Cfg(KindId kind) {
+    if (kind == K::Stat) return std::make_shared<StatQuestionCfg>();
+    if (kind == K::StatStartWithFood) return std::make_shared<StatStartWithFoodQuestionCfg>();
+    if (kind == K::Sequence) return std::make_shared<SequenceQuestionCfg>();
+    if (kind == K::Path) return std::make_shared<PathQuestionCfg>();
+    if (kind == K::WhoGetFood) return std::make_shared<WhoGetFoodQuestionCfg>();
     return nullptr;
 }
 
-LevelListData Levels(const std::vector<std::vector<K>>& kinds) {
+LevelListData Levels(const std::vector<std::vector<KindId>>& kinds) {
     LevelListData list;
     for (const auto& level : kinds) {
         auto cfg = std::make_shared<LevelCfg>();
-        for (K k : level) cfg->QuestionCfgList.push_back(Cfg(k));
+        for (KindId k : level) cfg->QuestionCfgList.push_back(Cfg(k));
         list.List.push_back(cfg);
     }
     return list;
@@ -57,7 +55,7 @@ const LevelListData kFifteen = Levels({{K::Stat}, {K::StatStartWithFood}, {K::Se
                                        {K::Path}, {K::WhoGetFood}, {K::Stat}, {K::StatStartWithFood, K::Stat},
                                        {K::Sequence}, {K::Path, K::Sequence}, {K::WhoGetFood}});
 
-std::set<K> KindsOf(const DailyParade& p) { return {p.Kinds.begin(), p.Kinds.end()}; }
+std::set<KindId> KindsOf(const DailyParade& p) { return {p.Kinds.begin(), p.Kinds.end()}; }
 }  // namespace
 
 TEST(DailyParade, TheRuleGivesKnownParadesForKnownDays) {
@@ -65,7 +63,7 @@ TEST(DailyParade, TheRuleGivesKnownParadesForKnownDays) {
         CivilDate date;
         uint64_t seed;
         std::vector<int32_t> levels;
-        std::vector<K> kinds;
+        std::vector<KindId> kinds;
     };
     // Integer arithmetic only: these hold for every compiler the game is built with.
     const Case cases[] = {
@@ -105,12 +103,12 @@ TEST(DailyParade, EachPickAsksOnlyItsKindAndTheLevelsRunInListOrder) {
         EXPECT_EQ(KindsOf(*p).size(), 5u);  // five kinds offered: one level each
         for (size_t i = 0; i < 5; ++i) {
             ASSERT_EQ(p->Cfgs[i]->QuestionCfgList.size(), 1u);
-            EXPECT_EQ(AnswerKindOf(*p->Cfgs[i]->QuestionCfgList[0]), p->Kinds[i]);
+            EXPECT_EQ(p->Cfgs[i]->QuestionCfgList[0]->Kind(), p->Kinds[i]);
             // The original level offered that kind, and is left as authored.
             const auto& original = kEight.List[static_cast<size_t>(p->Levels[i] - 1)];
             EXPECT_NE(original, p->Cfgs[i]);
             EXPECT_TRUE(std::any_of(original->QuestionCfgList.begin(), original->QuestionCfgList.end(),
-                                    [&](const QuestionCfgPtr& q) { return AnswerKindOf(*q) == p->Kinds[i]; }));
+                                    [&](const QuestionCfgPtr& q) { return q->Kind() == p->Kinds[i]; }));
         }
     }
 }

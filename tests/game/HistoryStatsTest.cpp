@@ -4,13 +4,14 @@
 // even when the clock was set back between answers.
 #include <gtest/gtest.h>
 
+#include "KindIds.h"
+#include "config/QuestionKind.h"
 #include "AnswerRecords.h"
 #include "flow/HistoryStats.h"
 
 namespace {
 using answer_records::A;
 using answer_records::kToday;
-using K = EAnswerKind;
 using R = EAnswerResult;
 
 // In the order the answers were given; the clock went back by 20 days before
@@ -26,7 +27,7 @@ const std::vector<AnswerRecord> kHistory = {
 };
 
 struct KindCase {
-    K kind;
+    KindId kind;
     int answers, right;
     double average;
     int recentAnswers, recentRight;
@@ -54,9 +55,9 @@ const std::vector<DayCase> kDays = {
 TEST(HistoryStats, FiguresPerKind) {
     const HistoryStats s = HistoryStats::From(kHistory, kToday);
     for (const KindCase& c : kKinds) {
-        SCOPED_TRACE(InfoOf(c.kind).id);
-        const KindFigures& all = s.All[static_cast<size_t>(c.kind)];
-        const KindFigures& recent = s.Recent[static_cast<size_t>(c.kind)];
+        SCOPED_TRACE(std::string(c.kind.Stored()));
+        const KindFigures& all = s.All[QuestionKinds::IndexOf(c.kind)];
+        const KindFigures& recent = s.Recent[QuestionKinds::IndexOf(c.kind)];
         EXPECT_EQ(all.Answers, c.answers);
         EXPECT_EQ(all.Right, c.right);
         EXPECT_DOUBLE_EQ(all.Accuracy(), c.answers ? static_cast<double>(c.right) / c.answers : 0);

@@ -1,12 +1,17 @@
-// The table of question kinds against the screens the game really registers
-// (MainScene::Build): every kind has an answer screen and a replay screen whose
-// templates carry the right panels; the shipped content has all it asks for;
+// The table of question kinds against every registry keyed by a kind, as the
+// game really builds them (MainScene::Build): every kind has an answer screen
+// and a replay screen whose templates carry the right panels, its answers go
+// into the history and come back as that kind, and the progress screen has its
+// row; the shipped content has all it asks for;
 // content asking a kind whose screen is missing is refused with one message;
 // and a question whose answer screen cannot open still ends, in the loss screen.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "PlayFieldFixture.h"
 #include "config/SequenceQuestionCfg.h"
+#include "config/StatQuestionCfg.h"
 #include "answer/QuestionAnswerPanel.h"
 #include "config/ContentLoader.h"
 #include "config/QuestionKind.h"
@@ -15,7 +20,9 @@
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "replay/VideoPanel.h"
+#include "flow/AnswerHistory.h"
 #include "scene/Templates.h"
+#include "screens/ProgressPanel.h"
 #include "screens/ResultLosePanel.h"
 
 using namespace field_test;
@@ -27,27 +34,44 @@ protected:
         RegisterAllTemplates();  // what a test took away
         PlayFieldTest::TearDown();
     }
-    static void TakeAway(Model::Question::EQuestionType type, bool answer) {
-        const KindScreens* screens = KindScreens::Find(type);
-        ASSERT_NE(screens, nullptr);
-        Resources::Unregister(KindScreens::TemplatePath(answer ? screens->AnswerPanel : screens->VideoPanel));
+    static void TakeAway(KindId id, bool answer) {
+        const QuestionKind* kind = QuestionKinds::Find(id);
+        ASSERT_NE(kind, nullptr);
+        Resources::Unregister(KindScreens::TemplatePath(answer ? kind->AnswerPanel : kind->VideoPanel));
     }
     template <class P>
-    static bool TemplateCarries(const std::string& panel) {
+    static bool TemplateCarries(std::string_view panel) {
         auto tree = Resources::Build(KindScreens::TemplatePath(panel));
         return tree && dynamic_cast<P*>(tree->GetComponent<EasyUIManager::BasePanel>()) != nullptr &&
-               tree->name == panel;
+               tree->name == std::string(panel);
     }
 };
 }  // namespace
 
-TEST_F(KindTableTest, EveryKindHasItsAnswerAndReplayScreensRegistered) {
+TEST_F(KindTableTest, EveryKindHasItsRowInEveryRegistry) {
+    std::set<KindId> ids;
+    auto progress = Resources::Build(KindScreens::TemplatePath(ProgressPanel::PanelName()));
+    ASSERT_NE(progress, nullptr);
     for (const QuestionKind& kind : QuestionKinds::All()) {
         SCOPED_TRACE(std::string(kind.CfgName));
-        const KindScreens* screens = KindScreens::Find(kind.QuestionType);
-        ASSERT_NE(screens, nullptr);
-        EXPECT_TRUE(TemplateCarries<QuestionAnswerPanel>(screens->AnswerPanel)) << screens->AnswerPanel;
-        EXPECT_TRUE(TemplateCarries<VideoPanel>(screens->VideoPanel)) << screens->VideoPanel;
+        EXPECT_TRUE(ids.insert(kind.Id).second) << "ids are unique";
+        EXPECT_TRUE(TemplateCarries<QuestionAnswerPanel>(kind.AnswerPanel)) << kind.AnswerPanel;
+        EXPECT_TRUE(TemplateCarries<VideoPanel>(kind.VideoPanel)) << kind.VideoPanel;
+
+        AnswerRecord answer;
+        answer.Date = {2026, 12, 23};
+        answer.Kind = kind.Id;
+        int skipped = 0;
+        const auto back = AnswerHistory::Parse(AnswerHistory::Serialize({answer}), &skipped);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->size(), 1u) << "the history keeps answers of every kind";
+        EXPECT_EQ(back->front().Kind, kind.Id);
+
+        Node* row = PointerScript::FindTopmost(*progress, "Kind_" + std::string(kind.Id.Stored()));
+        ASSERT_NE(row, nullptr) << "a progress row per kind";
+        Node* name = row->Find("Name");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetComponent<Text>()->text, kind.Name);
     }
     GameContent shipped = ContentLoader::Load(ContentLoader::DefaultDir());
     ASSERT_TRUE(shipped.Errors.empty());
@@ -62,7 +86,7 @@ TEST_F(KindTableTest, ContentAskingAKindWithoutItsScreenIsRefusedWithOneMessage)
     content.LevelLists[0]->List[1]->QuestionCfgList = {order};
     EXPECT_EQ(KindScreens::MissingFor(content), "");
 
-    TakeAway(Model::Question::EQuestionType::Sequence, true);
+    TakeAway(SequenceQuestionCfg::kKind, true);
     const std::string message = KindScreens::MissingFor(content);
     EXPECT_NE(message.find("SequenceQuestionCfg"), std::string::npos) << message;
     EXPECT_NE(message.find("level 2"), std::string::npos) << message;
@@ -73,7 +97,7 @@ TEST_F(KindTableTest, ContentAskingAKindWithoutItsScreenIsRefusedWithOneMessage)
 
 TEST_F(KindTableTest, AQuestionWhoseAnswerScreenCannotOpenEndsInTheLossScreenWithTheReason) {
     Boot({CountingLevel(2)});
-    TakeAway(Model::Question::EQuestionType::Stat, true);
+    TakeAway(StatQuestionCfg::kKind, true);
     gm->Data.CurLevel = 1;
     gm->ChangeState(EGameState::Playing);
     ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() != EGameState::Playing; }, 60 * 60));
@@ -92,7 +116,7 @@ TEST_F(KindTableTest, AQuestionWhoseAnswerScreenCannotOpenEndsInTheLossScreenWit
 
 TEST_F(KindTableTest, AReplayWhoseScreenCannotOpenGoesBackToTheMenu) {
     Boot({CountingLevel(2)});
-    TakeAway(Model::Question::EQuestionType::Stat, false);
+    TakeAway(StatQuestionCfg::kKind, false);
     gm->Data.CurLevel = 1;
     gm->ChangeState(EGameState::Playing);
     ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));

@@ -37,10 +37,10 @@ protected:
     static bool FoodShown(const AnimalView& view) { return view._FoodImage->GetNode()->ActiveSelf(); }
     static bool BadgeShown(const AnimalView& view) { return view._CntGO->ActiveSelf(); }
     // The replay state, with the question it decorates (the flow shows its replay screen).
-    void EnterVideo(Model::Question::QuestionPtr question) {
+    // What the replay screen of the question's kind does: it hands the map its marks.
+    void EnterVideo(Model::Question::QuestionPtr question, MapView::ReplayMarker marks) {
         engine->GameQuestion = std::move(question);
-        gm->ChangeState(EGameState::Video);
-        ASSERT_EQ(gm->GetState(), EGameState::Video);
+        map->SetReplayMarker(std::move(marks));
     }
 };
 }  // namespace
@@ -236,7 +236,8 @@ TEST_F(MapViewTest, NormalPlayShowsNeitherRoutesNorCountsWhateverTheQuestion) {
 }
 
 TEST_F(MapViewTest, ARouteReplayDrawsOneGrowingLinePerAnimalFromItsStartToItsEnd) {
-    EnterVideo(std::make_shared<Model::Question::PathQuestion>(std::vector<Model::Question::PathQuestion::OnePath>{}));
+    EnterVideo(std::make_shared<Model::Question::PathQuestion>(std::vector<Model::Question::PathQuestion::OnePath>{}),
+               MapView::RouteMarks());
     map->CreateAnimal(AnimalCmd(MakeAnimal(EAnimalType::Dog), "top_1", "bottom_2"));
     map->CreateAnimal(AnimalCmd(MakeAnimal(EAnimalType::Panda), "top_1", "bottom_2"));
     const auto& lines = map->_UILineContent->Children();
@@ -264,7 +265,7 @@ TEST_F(MapViewTest, ARouteReplayDrawsOneGrowingLinePerAnimalFromItsStartToItsEnd
 TEST_F(MapViewTest, ACountingReplayNumbersTheCountedAnimalsInOrderOfAppearanceFromOneEachPlayback) {
     auto question = std::make_shared<Model::Question::StatQuestion>(std::vector<AnimalPtr>{MakeAnimal(EAnimalType::Dog)});
     question->DicKey = "Dog";
-    EnterVideo(question);
+    EnterVideo(question, MapView::CountMarks(question));
     const std::vector<AnimalPtr> play = {MakeAnimal(EAnimalType::Dog), MakeAnimal(EAnimalType::Panda),
                                          MakeAnimal(EAnimalType::Dog, true), MakeAnimal(EAnimalType::Rabbit),
                                          MakeAnimal(EAnimalType::Dog)};

@@ -57,9 +57,9 @@ TEST_F(PathAnswerPanelTest, TheAnswerIsTheSetOfRoutesAndOptionsAreJudgedAsSets) 
     EXPECT_EQ(panel->GetAnswerDuration(), 10);
     EXPECT_EQ(panel->RightPathList(), Routes({{1, 2}, {3, 1}}));
     EXPECT_TRUE(log.Contains("path:top_1 -> bottom_2"));
-    EXPECT_TRUE(PathQuestionAnswerPanel::IsListInclude(Routes({{1, 2}, {3, 1}}), Routes({{3, 1}, {1, 2}, {3, 1}})));
-    EXPECT_FALSE(PathQuestionAnswerPanel::IsListInclude(Routes({{1, 2}, {3, 1}}), Routes({{1, 2}})));
-    EXPECT_FALSE(PathQuestionAnswerPanel::IsListInclude(Routes({{1, 2}}), Routes({{1, 2}, {2, 2}})));
+    EXPECT_TRUE(Model::Question::PathQuestion::IsListInclude(Routes({{1, 2}, {3, 1}}), Routes({{3, 1}, {1, 2}, {3, 1}})));
+    EXPECT_FALSE(Model::Question::PathQuestion::IsListInclude(Routes({{1, 2}, {3, 1}}), Routes({{1, 2}})));
+    EXPECT_FALSE(Model::Question::PathQuestion::IsListInclude(Routes({{1, 2}}), Routes({{1, 2}, {2, 2}})));
     EXPECT_EQ(PathQuestionAnswerPanel::AllPathList().size(), 9u);
 }
 

@@ -1,11 +1,14 @@
 // The progress screen in the real game, opened from the menu's chart button:
 // the empty state when nothing is recorded, and a fixed history drawn as
 // summary texts, two bars per kind and the 30-day lines.
+#include "KindIds.h"
+#include "config/QuestionKind.h"
 #include "AnswerRecords.h"
 #include "MainSceneFixture.h"
 #include "flow/AnswerHistory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Polyline.h"
+#include "scene/ProgressRowsLayout.h"
 
 namespace {
 using answer_records::A;
@@ -19,12 +22,12 @@ struct ProgressPanelTest : MainSceneFixture {
         Tap("ProgressBtn");
         ASSERT_EQ(Top(), "ProgressPanel");
     }
-    Node* Row(EAnswerKind kind) { return Find(std::string("Kind_") + InfoOf(kind).id); }
-    float BarWidth(EAnswerKind kind, const char* bar) {
+    Node* Row(KindId kind) { return Find("Kind_" + std::string(kind.Stored())); }
+    float BarWidth(KindId kind, const char* bar) {
         Node* node = Row(kind)->Find(bar);
         return node->ActiveSelf() ? node->size.x : -1;
     }
-    std::string RowText(EAnswerKind kind, const char* name) { return Row(kind)->Find(name)->GetComponent<Text>()->text; }
+    std::string RowText(KindId kind, const char* name) { return Row(kind)->Find(name)->GetComponent<Text>()->text; }
 };
 }  // namespace
 
@@ -38,8 +41,35 @@ TEST_F(ProgressPanelTest, WithNoHistoryItSaysWhatToDo) {
     EXPECT_EQ(Top(), "MenuPanel");
 }
 
+TEST(ProgressRowsLayout, AnyNumberOfKindsFitsAboveTheChartWithoutOverlap) {
+    const ProgressRowsLayout five = ProgressRowsLayout::For(5);
+    EXPECT_EQ(five.step, 150) << "the shipped kinds keep their full rows";
+    EXPECT_EQ(five.scale, 1);
+    for (size_t rows = 1; rows <= 12; ++rows) {
+        SCOPED_TRACE(rows);
+        const ProgressRowsLayout layout = ProgressRowsLayout::For(rows);
+        const float half = 70 * layout.scale;  // a row is 140 tall at full size
+        EXPECT_LE(layout.CentreY(0) + half, layout.top);
+        EXPECT_GE(layout.CentreY(rows - 1) - half, layout.bottom) << "the last row stays above the chart";
+        EXPECT_GE(layout.step, 2 * half) << "rows do not overlap";
+        EXPECT_LE(layout.scale, 1);
+    }
+}
+
+TEST_F(ProgressPanelTest, TheRowsEndAboveTheChartHeading) {
+    const std::vector<AnswerRecord> history = {A(0, K::Stat, EAnswerResult::Right, 2, 4)};
+    KeyValueStore::Main().SetString(AnswerHistory::kKey, AnswerHistory::Serialize(history));
+    Open();
+    const ProgressRowsLayout layout = ProgressRowsLayout::For(QuestionKinds::All().size());
+    Node* heading = Find("ChartHeading");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_LE(heading->localPosition.y + heading->size.y / 2, layout.bottom);
+    Node* last = Row(QuestionKinds::All().back().Id);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GE(last->localPosition.y - last->size.y / 2 * last->localScale.y, layout.bottom);
+}
+
 TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
-    using K = EAnswerKind;
     using R = EAnswerResult;
     const std::vector<AnswerRecord> history = {
         A(20, K::Stat, R::Right, 2, 4), A(20, K::Stat, R::Wrong, 4, 4),     A(20, K::Path, R::Right, 3, 10),
@@ -54,7 +84,7 @@ TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
     const float full = BarWidth(K::Sequence, "AllBar");
     ASSERT_GT(full, 100);
     struct BarCase {
-        K kind;
+        KindId kind;
         float all, recent;  // fractions of the full bar; -1 hidden
         const char* accuracy;
         const char* time;
@@ -67,8 +97,8 @@ TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
         {K::WhoGetFood, -1, -1, "— / —", "还没答过"},
     };
     for (const BarCase& b : bars) {
-        SCOPED_TRACE(InfoOf(b.kind).id);
-        EXPECT_EQ(RowText(b.kind, "Name"), InfoOf(b.kind).name);
+        SCOPED_TRACE(std::string(b.kind.Stored()));
+        EXPECT_EQ(RowText(b.kind, "Name"), QuestionKinds::Find(b.kind)->Name);
         EXPECT_NEAR(BarWidth(b.kind, "AllBar"), b.all < 0 ? -1 : b.all * full, 0.5f);
         EXPECT_NEAR(BarWidth(b.kind, "RecentBar"), b.recent < 0 ? -1 : b.recent * full, 0.5f);
         EXPECT_EQ(RowText(b.kind, "AccuracyText"), b.accuracy);

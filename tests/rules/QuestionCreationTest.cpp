@@ -35,17 +35,20 @@ TEST_F(QuestionCreation, TheDrawnConfigurationDecidesTheKind) {
     seq->SequenceAnimalCnt = 3;
     struct Case {
         QuestionCfgPtr cfg;
-        EQuestionType type;
+        KindId kind;
+        std::string_view type;
     };
-    for (const Case& c : {Case{Question<StatQuestionCfg>(), EQuestionType::Stat},
-                          Case{Question<StatStartWithFoodQuestionCfg>(), EQuestionType::Stat},
-                          Case{seq, EQuestionType::Sequence}, Case{Question<PathQuestionCfg>(), EQuestionType::Path},
-                          Case{Question<WhoGetFoodQuestionCfg>(), EQuestionType::WhoGetFood}}) {
+    for (const Case& c : {Case{Question<StatQuestionCfg>(), StatQuestionCfg::kKind, "Stat"},
+                          Case{Question<StatStartWithFoodQuestionCfg>(), StatStartWithFoodQuestionCfg::kKind, "Stat"},
+                          Case{seq, SequenceQuestionCfg::kKind, "Sequence"},
+                          Case{Question<PathQuestionCfg>(), PathQuestionCfg::kKind, "Path"},
+                          Case{Question<WhoGetFoodQuestionCfg>(), WhoGetFoodQuestionCfg::kKind, "WhoGetFood"}}) {
         host.requests = 0;
         PlayLevel(LevelAsking(c.cfg));
         engine->CreateQuestion();
         ASSERT_NE(engine->GameQuestion, nullptr);
-        EXPECT_EQ(engine->GameQuestion->QuestionType, c.type);
+        EXPECT_EQ(engine->GameQuestion->Kind, c.kind) << "the question carries the drawn kind";
+        EXPECT_EQ(engine->GameQuestion->TypeName(), c.type);
     }
     host.requests = 0;
     PlayLevel(LevelAsking(Question<StatStartWithFoodQuestionCfg>()));

@@ -1,6 +1,6 @@
 // The table of question kinds: each kind is found by its content name and by a
 // configuration of it, reads a configuration of its own kind, and builds the
-// question of its EQuestionType from a play.
+// question of its kind, carrying its KindId, from a play.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -53,11 +53,15 @@ TEST(QuestionKinds, EachKindIsFoundByItsNameReadsItsOwnConfigurationAndAsksItsQu
         QuestionCfgPtr cfg = kind.Read(fields);
         ASSERT_NE(cfg, nullptr);
         EXPECT_TRUE(errors.empty());
-        EXPECT_EQ(cfg->KindName(), kind.CfgName);
+        EXPECT_EQ(cfg->Kind(), kind.Id);
         EXPECT_EQ(QuestionKinds::Of(*cfg), &kind);
         auto question = QuestionKinds::Build(*cfg, play.Record());
         ASSERT_NE(question, nullptr);
-        EXPECT_EQ(question->QuestionType, kind.QuestionType);
+        EXPECT_EQ(question->Kind, kind.Id);
+        EXPECT_EQ(QuestionKinds::Find(kind.Id), &kind);
+        EXPECT_EQ(QuestionKinds::ByStored(kind.Id.Stored()), &kind);
+        EXPECT_EQ(&QuestionKinds::All()[QuestionKinds::IndexOf(kind.Id)], &kind);
+        EXPECT_FALSE(kind.Name.empty());
     }
     EXPECT_EQ(QuestionKinds::ByName("RiddleQuestionCfg"), nullptr);
     EXPECT_EQ(QuestionKinds::ByName(""), nullptr);

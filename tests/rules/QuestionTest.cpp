@@ -47,7 +47,7 @@ TEST(StatQuestionCounting, OnlySpeciesThatAppearedAreAskedEachEquallyLikely) {
     for (Case c : {Case{0, "Dog", 3}, Case{1, "Rabbit", 1}}) {
         RandomScope scope(Draws({c.draw}));
         StatQuestion q(Example());
-        EXPECT_EQ(q.QuestionType, EQuestionType::Stat);
+        EXPECT_EQ(q.TypeName(), "Stat");
         EXPECT_EQ(q.DicKey, c.key);
         EXPECT_EQ(q.Cnt, c.cnt);
     }
@@ -62,7 +62,7 @@ TEST(StatQuestionCounting, StartsWithFoodAsksOnlyAnimalsThatCarriedFood) {
     for (Case c : {Case{0, "Dog_True", 1}, Case{1, "Rabbit_True", 1}, Case{2, "All_Food", 2}}) {
         RandomScope scope(Draws({c.draw}));
         StatStartWithFoodQuestion q(Example());
-        EXPECT_EQ(q.QuestionType, EQuestionType::Stat);
+        EXPECT_EQ(q.TypeName(), "Stat");
         EXPECT_EQ(q.DicKey, c.key);
         EXPECT_EQ(q.Cnt, c.cnt);
     }
@@ -121,7 +121,7 @@ TEST(SequenceQuestionBuild, TakesTheFirstAnimalsInOrderAndNoMoreThanThereAre) {
     };
     for (Case c : {Case{3, 3}, Case{5, 5}, Case{0, 0}, Case{-2, 0}, Case{8, 5}}) {
         SequenceQuestion q(five, c.cnt);
-        EXPECT_EQ(q.QuestionType, EQuestionType::Sequence);
+        EXPECT_EQ(q.TypeName(), "Sequence");
         EXPECT_EQ(q.DicKey, "AnimalCreateSequence");
         ASSERT_EQ(q.AnimaList.size(), c.taken) << c.cnt;
         EXPECT_EQ(q.Cnt, static_cast<int32_t>(c.taken)) << c.cnt;
@@ -133,7 +133,7 @@ TEST(SequenceQuestionBuild, TakesTheFirstAnimalsInOrderAndNoMoreThanThereAre) {
 
 TEST(PathQuestionBuild, KeepsEveryRouteIncludingRepeats) {
     PathQuestion q({{"top_1", "bottom_2"}, {"top_1", "bottom_2"}, {"top_3", "bottom_1"}});
-    EXPECT_EQ(q.QuestionType, EQuestionType::Path);
+    EXPECT_EQ(q.TypeName(), "Path");
     EXPECT_EQ(q.DicKey, "AnimalPath");
     ASSERT_EQ(q.PathList.size(), 3u);
     EXPECT_EQ(q.PathList[0], q.PathList[1]);
@@ -143,7 +143,7 @@ TEST(PathQuestionBuild, KeepsEveryRouteIncludingRepeats) {
 TEST(WhoGetFoodQuestionBuild, TheAnswerIsTheAnimalOrNobody) {
     auto bone = std::make_shared<Model::Food::Food>(Model::Food::EFoodType::Food_Dog);
     WhoGetFoodQuestion taken(bone, A(EAnimalType::Dog, false));
-    EXPECT_EQ(taken.QuestionType, EQuestionType::WhoGetFood);
+    EXPECT_EQ(taken.TypeName(), "WhoGetFood");
     EXPECT_EQ(taken.DicKey, "WhoGetFood");
     EXPECT_EQ(taken.RightAnswer(), EAnimalType::Dog);
     WhoGetFoodQuestion untouched(bone, nullptr);

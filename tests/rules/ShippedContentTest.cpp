@@ -1,5 +1,5 @@
 // The game's own content: it loads and keeps every rule, teaches and then mixes
-// all five question kinds with a help text where each first appears, has
+// every question kind with a help text where each first appears, has
 // Chinese milestone bands covering every level, and every level plays through
 // to a question on the engine.
 #include <gtest/gtest.h>

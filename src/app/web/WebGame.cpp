@@ -6,10 +6,8 @@
 
 #include <string>
 
-#include "answer/AnswerButtonView.h"
-#include "answer/PathQuestionAnswerPanel.h"
-#include "answer/PathQuestionOptionView.h"
 #include "app/AnswerPicker.h"
+#include "app/PathAnswerMoves.h"
 #include "app/SequenceAnswerMoves.h"
 #include "engine/GameEngine.h"
 #include "flow/GameManager.h"
@@ -18,8 +16,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/PointerScript.h"
-#include "question/StatQuestion.h"
-#include "question/WhoGetFoodQuestion.h"
+#include "question/SequenceQuestion.h"
 
 namespace {
 WebGame* gCurrent = nullptr;
@@ -27,26 +24,6 @@ bool gTestHook = false;
 std::string gOut;
 
 bool Ready() { return gTestHook && gCurrent && gCurrent->main.manager; }
-
-// The value of the right option on the screens that show option buttons.
-std::string RightValue(const Model::Question::QuestionBase& question) {
-    using namespace Model::Question;
-    if (auto* stat = dynamic_cast<const StatQuestion*>(&question)) return std::to_string(stat->Cnt);
-    if (auto* food = dynamic_cast<const WhoGetFoodQuestion*>(&question))
-        return std::string(Model::Animal::ToString(food->RightAnswer()));
-    return {};
-}
-
-// The button of the route option showing the routes the animals walked, or null.
-Node* RightRoute(Node& node) {
-    if (!node.ActiveSelf()) return nullptr;
-    if (auto* panel = node.GetComponent<PathQuestionAnswerPanel>())
-        if (PathQuestionOptionView* view = panel->RightOptionView(); view && view->_AnswerButtonView)
-            return view->_AnswerButtonView->GetNode();
-    for (const auto& child : node.Children())
-        if (Node* found = RightRoute(*child)) return found;
-    return nullptr;
-}
 
 std::string Position(const Node& node) {
     const Vec2 at = PointerScript::ScreenCenter(node);
@@ -67,7 +44,7 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_state() {
     gOut = fmt::format(
         R"({{"state":"{}","level":{},"score":{},"best":{},"micros":{},"frames":{},"question":"{}"}})",
         ToString(m.GetState()), m.Data.GetCurLevel(), m.Data.CurSorce, m.Data.MaxSorce, Clock::Main().NowMicros(),
-        Clock::Main().Frame(), question ? std::string(ToString(question->QuestionType)) : std::string());
+        Clock::Main().Frame(), question ? std::string(question->TypeName()) : std::string());
     return gOut.c_str();
 }
 
@@ -83,11 +60,11 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
     gOut.clear();
     if (!Ready()) return gOut.c_str();
     const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
-    if (question && question->QuestionType == Model::Question::EQuestionType::Path) {
-        if (Node* route = RightRoute(gCurrent->scene->Root())) gOut = Position(*route);
+    if (const auto* path = dynamic_cast<const Model::Question::PathQuestion*>(question.get())) {
+        if (Node* route = PathAnswerMoves::RightOption(gCurrent->scene->Root(), *path)) gOut = Position(*route);
         return gOut.c_str();
     }
-    const std::string value = question ? RightValue(*question) : std::string();
+    const std::string value = question ? question->RightValue() : std::string();
     if (!value.empty())
         if (Node* option = AnswerPicker::Pick(gCurrent->scene->Root(), value, true)) gOut = Position(*option);
     return gOut.c_str();
@@ -96,7 +73,10 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_right_option() {
 EMSCRIPTEN_KEEPALIVE const char* mp_test_order_move() {
     gOut = "{}";
     if (!Ready()) return gOut.c_str();
-    const SequenceAnswerMoves::Plan plan = SequenceAnswerMoves::Next(gCurrent->scene->Root(), true);
+    const auto& question = gCurrent->main.manager->GameEngine()->GameQuestion;
+    const auto* order = dynamic_cast<const Model::Question::SequenceQuestion*>(question.get());
+    if (!order) return gOut.c_str();
+    const SequenceAnswerMoves::Plan plan = SequenceAnswerMoves::Next(gCurrent->scene->Root(), *order, true);
     if (plan.from && plan.to) gOut = R"({"from":)" + Position(*plan.from) + R"(,"to":)" + Position(*plan.to) + "}";
     else if (plan.to) gOut = R"({"to":)" + Position(*plan.to) + "}";
     return gOut.c_str();
