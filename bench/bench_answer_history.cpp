@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <unistd.h>  // for getpid
 
+#include "config/QuestionKind.h"
 #include "flow/AnswerHistory.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
@@ -19,7 +20,7 @@ AnswerRecord Answer(int i) {
     AnswerRecord r;
     r.Date = CivilDate{2026, 12, 1}.AddDays(i % 30);
     r.Level = 1 + i % 36;
-    r.Kind = static_cast<EAnswerKind>(i % kAnswerKindCount);
+    r.Kind = QuestionKinds::All()[static_cast<size_t>(i) % QuestionKinds::All().size()].Id;
     r.Result = static_cast<EAnswerResult>(i % 3);
     r.Seconds = 1.25f + static_cast<float>(i % 7);
     r.Seed = 1'000'000u + static_cast<uint64_t>(i);

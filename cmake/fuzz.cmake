@@ -11,7 +11,7 @@ set(fuzz_rich_text RichTextFuzz.cpp)
 set(fuzz_input_script InputScriptFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/InputScript.cpp
                       ${CMAKE_SOURCE_DIR}/src/flow/EGameState.cpp)
 set(fuzz_command_line CommandLineFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp)
-set(fuzz_records RecordsFuzz.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerHistory.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerKind.cpp
+set(fuzz_records RecordsFuzz.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerHistory.cpp
                  ${CMAKE_SOURCE_DIR}/src/flow/DailyBest.cpp ${CMAKE_SOURCE_DIR}/src/screens/SoundSettings.cpp)
 
 foreach(name ${fuzz_names})

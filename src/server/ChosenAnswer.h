@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/AnswerKind.h"
+#include "model/KindId.h"
 #include "question/QuestionBase.h"
 
 class ChosenAnswer {
@@ -23,5 +23,5 @@ public:
     static nlohmann::json RightOf(const Model::Question::QuestionBase& question);
     // A sent answer for a level of that kind, canonical; none with `error` when
     // it is not of the kind's form.
-    static std::optional<nlohmann::json> Read(EAnswerKind kind, const nlohmann::json& sent, std::string& error);
+    static std::optional<nlohmann::json> Read(KindId kind, const nlohmann::json& sent, std::string& error);
 };

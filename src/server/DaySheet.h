@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "config/GameContent.h"
-#include "flow/AnswerKind.h"
+#include "config/StatQuestionCfg.h"
+#include "model/KindId.h"
 #include "platform/core/CivilDate.h"
 
 struct LevelSheet {
-    EAnswerKind Kind = EAnswerKind::Stat;
+    KindId Kind = StatQuestionCfg::kKind;
     // The right answer in the form a run sends it (ChosenAnswer); null for a
     // level whose play gave nothing to ask, which counts as answered right.
     nlohmann::json Right;

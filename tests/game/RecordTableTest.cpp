@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "config/PathQuestionCfg.h"
 #include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
 #include "flow/GameDataJson.h"
@@ -60,7 +61,7 @@ AnswerRecord AnAnswer(int level) {
     AnswerRecord r;
     r.Date = kDay;
     r.Level = level;
-    r.Kind = EAnswerKind::Path;
+    r.Kind = PathQuestionCfg::kKind;
     r.Seconds = 2.5f;
     return r;
 }

@@ -39,7 +39,7 @@ Play DogsAndABone() {
 }
 }  // namespace
 
-TEST(QuestionKinds, EachKindIsFoundByItsNameReadsItsOwnConfigurationAndAsksItsQuestionType) {
+TEST(QuestionKinds, EachKindIsFoundByItsNameAndIdReadsItsOwnConfigurationAndAsksAQuestionCarryingItsId) {
     Random::Seed(3);
     const Play play = DogsAndABone();
     std::set<std::string_view> names;

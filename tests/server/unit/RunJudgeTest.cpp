@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "config/PathQuestionCfg.h"
+#include "config/SequenceQuestionCfg.h"
+#include "config/StatQuestionCfg.h"
+#include "config/StatStartWithFoodQuestionCfg.h"
+#include "config/WhoGetFoodQuestionCfg.h"
 #include "server/ChosenAnswer.h"
 #include "server/RunJudge.h"
 
@@ -22,11 +27,11 @@ json Routes(std::vector<std::pair<std::string, std::string>> routes) {
 DaySheet Sheet() {
     DaySheet s;
     s.Levels = {
-        {EAnswerKind::Stat, {{"count", 3}}, 10, 5},
-        {EAnswerKind::Sequence, {{"order", json::array({"Dog", "Panda"})}}, 20, 12},
-        {EAnswerKind::Path, Routes({{"B1", "E1"}, {"B2", "E3"}}), 30, 10},
-        {EAnswerKind::WhoGetFood, {{"animal", "None"}}, 40, 10},
-        {EAnswerKind::StatStartWithFood, {{"count", 0}}, 50, 5},
+        {StatQuestionCfg::kKind, {{"count", 3}}, 10, 5},
+        {SequenceQuestionCfg::kKind, {{"order", json::array({"Dog", "Panda"})}}, 20, 12},
+        {PathQuestionCfg::kKind, Routes({{"B1", "E1"}, {"B2", "E3"}}), 30, 10},
+        {WhoGetFoodQuestionCfg::kKind, {{"animal", "None"}}, 40, 10},
+        {StatStartWithFoodQuestionCfg::kKind, {{"count", 0}}, 50, 5},
     };
     return s;
 }
@@ -113,13 +118,13 @@ TEST(RunJudge, ALevelWithNothingToAskCountsAsRight) {
 
 TEST(ChosenAnswer, RoutesAreASetAndTheOtherFormsAreExact) {
     std::string error;
-    EXPECT_EQ(*ChosenAnswer::Read(EAnswerKind::Path, Routes({{"B2", "E1"}, {"B1", "E2"}, {"B2", "E1"}}), error),
+    EXPECT_EQ(*ChosenAnswer::Read(PathQuestionCfg::kKind, Routes({{"B2", "E1"}, {"B1", "E2"}, {"B2", "E1"}}), error),
               Routes({{"B1", "E2"}, {"B2", "E1"}}));
-    EXPECT_EQ(*ChosenAnswer::Read(EAnswerKind::Sequence, {{"order", json::array({"Rabbit", "Dog"})}}, error),
+    EXPECT_EQ(*ChosenAnswer::Read(SequenceQuestionCfg::kKind, {{"order", json::array({"Rabbit", "Dog"})}}, error),
               (json{{"order", json::array({"Rabbit", "Dog"})}}));
-    EXPECT_FALSE(ChosenAnswer::Read(EAnswerKind::Stat, {{"count", 3}, {"extra", 1}}, error));
-    EXPECT_FALSE(ChosenAnswer::Read(EAnswerKind::Stat, {{"count", ChosenAnswer::kMaxCount + 1}}, error));
+    EXPECT_FALSE(ChosenAnswer::Read(StatQuestionCfg::kKind, {{"count", 3}, {"extra", 1}}, error));
+    EXPECT_FALSE(ChosenAnswer::Read(StatQuestionCfg::kKind, {{"count", ChosenAnswer::kMaxCount + 1}}, error));
     json many = json::array();
     for (size_t i = 0; i <= ChosenAnswer::kMaxItems; ++i) many.push_back("Dog");
-    EXPECT_FALSE(ChosenAnswer::Read(EAnswerKind::Sequence, {{"order", many}}, error));
+    EXPECT_FALSE(ChosenAnswer::Read(SequenceQuestionCfg::kKind, {{"order", many}}, error));
 }
