@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <string>
 
@@ -38,7 +40,11 @@ struct MainSceneFixture : ::testing::Test {
         harness.reset();
         Random::Seed(5);
         harness = std::make_unique<Harness>(60);
-        ASSERT_TRUE(content.Errors.empty());
+        if (!content.Errors.empty()) {
+            // A test goes on after Launch; without a scene it would only crash, so it stops here.
+            throw std::runtime_error("the shipped content did not load from \"" + ContentLoader::DefaultDir() +
+                                     "\": " + content.Errors.front().ToString());
+        }
         scene = MainScene::Build(harness->GetScene(), content);
         harness->StepFrame();
     }
