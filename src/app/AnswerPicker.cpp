@@ -26,9 +26,3 @@ Node* AnswerPicker::Pick(Node& root, const std::string& rightValue, bool right) 
         if (option->name != rightName) return PointerScript::FindTopmost(root, option->name);
     return nullptr;
 }
-
-bool AnswerPicker::AnyOption(Node& root) {
-    std::vector<Node*> options;
-    CollectOptions(root, options);
-    return !options.empty();
-}

@@ -11,6 +11,4 @@ public:
     // The front-most active option to tap: the one of `rightValue`, or any other
     // for a wrong answer; null when the screen shows no such option.
     static Node* Pick(Node& root, const std::string& rightValue, bool right);
-    // Whether any option button is showing.
-    static bool AnyOption(Node& root);
 };

@@ -22,7 +22,6 @@ public:
 
     int64_t NowMicros() const { return mNowMicros; }
     float Time() const { return static_cast<float>(static_cast<double>(mNowMicros) / kMicrosPerSecond); }
-    float DeltaTime() const { return static_cast<float>(static_cast<double>(mDeltaMicros) / kMicrosPerSecond); }
     int64_t DeltaMicros() const { return mDeltaMicros; }
     int64_t Frame() const { return mFrame; }
 

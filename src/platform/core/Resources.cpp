@@ -17,12 +17,6 @@ void Resources::Unregister(std::string_view path) {
     if (auto it = Table().find(path); it != Table().end()) Table().erase(it);
 }
 
-std::vector<std::string> Resources::Paths() {
-    std::vector<std::string> paths;
-    for (const auto& [path, builder] : Table()) paths.push_back(path);
-    return paths;
-}
-
 std::unique_ptr<Node> Resources::Build(std::string_view path) {
     auto it = Table().find(path);
     if (it == Table().end()) {

@@ -19,7 +19,6 @@ public:
     static void Register(std::string path, Builder builder);
     static bool Has(std::string_view path);
     static void Unregister(std::string_view path);
-    static std::vector<std::string> Paths();
 
     // Builds the template under `parent`; a missing path logs one line and creates nothing.
     static Node* Instantiate(std::string_view path, Node* parent);

@@ -26,7 +26,6 @@ Scene::~Scene() {
 
 Scene* Scene::Current() { return CurrentScene(); }
 
-int64_t Scene::FrameCount() const { return Clock::Main().Frame(); }
 
 void Scene::Frame(int64_t deltaMicros) {
     Clock::Main().Advance(deltaMicros);

@@ -33,7 +33,6 @@ public:
 
     // Runs one frame, `deltaMicros` after the previous one.
     void Frame(int64_t deltaMicros);
-    int64_t FrameCount() const;
 
     // Destroys at the end of the current frame (or of the next one, between frames).
     void Destroy(Node* node);

@@ -13,8 +13,6 @@ public:
     ScriptedRandom(std::initializer_list<int> ints = {}, std::initializer_list<float> floats = {})
         : mInts(ints), mFloats(floats) {}
 
-    void PushInt(int v) { mInts.push_back(v); }
-    void PushFloat(float v) { mFloats.push_back(v); }
     int Misses() const { return mMisses; }
     size_t IntsLeft() const { return mInts.size(); }
 

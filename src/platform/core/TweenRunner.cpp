@@ -78,6 +78,3 @@ int TweenRunner::KillTarget(const Node* target) {
     return killed;
 }
 
-void TweenRunner::KillAll() {
-    for (auto& tween : mTweens) tween->killed = true;
-}

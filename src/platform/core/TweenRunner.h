@@ -46,7 +46,6 @@ public:
     std::shared_ptr<TweenData> Add(Node* target, TweenStep step);
     void Tick(int64_t deltaMicros);
     int KillTarget(const Node* target);
-    void KillAll();
     size_t Count() const { return mTweens.size(); }
     // The live tweens of one target (compared by address only, so a target gone is fine).
     int Count(const Node* target) const;

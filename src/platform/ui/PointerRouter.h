@@ -16,7 +16,6 @@ public:
     void Cancel(Canvas& canvas);
     // The element holding the current gesture, or null.
     PointerTarget* Target() const;
-    bool IsDown() const { return mDown; }
 
 private:
     void Press(Canvas& canvas, Vec2 at);

@@ -31,7 +31,6 @@ const SpriteAnimator::Clip* SpriteAnimator::Find(const std::string& name) const 
     return nullptr;
 }
 
-bool SpriteAnimator::HasClip(const std::string& name) const { return Find(name) != nullptr; }
 
 void SpriteAnimator::Play(const std::string& name) {
     const Clip* clip = Find(name);

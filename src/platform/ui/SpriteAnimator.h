@@ -23,14 +23,12 @@ public:
                          bool loop = true);
 
     void AddClip(Clip clip);
-    bool HasClip(const std::string& name) const;
     // Starts the clip from its first frame, shown at once.
     void Play(const std::string& name);
     void Stop();
     bool IsPlaying() const { return mPlaying; }
     // The clip playing or last played; empty before any.
     const std::string& CurrentClip() const { return mCurrent; }
-    int CurrentFrame() const { return mFrame; }
 
     void Update() override;
 

@@ -48,11 +48,6 @@ float Text::UsedFontSize() {
     return mUsedSize;
 }
 
-Vec2 Text::PreferredSize() {
-    const TextLayoutResult r = LayoutAt(std::max(1.0f, fontSize), 0);
-    return {r.width, r.height};
-}
-
 void Text::Draw(DrawContext& context) {
     const TextLayoutResult& layout = Layout();
     if (layout.lines.empty()) return;

@@ -32,8 +32,6 @@ public:
     // The layout as it is drawn, and the font size it uses.
     const TextLayoutResult& Layout();
     float UsedFontSize();
-    // The size the text takes on one line per "\n", at fontSize.
-    Vec2 PreferredSize();
 
     void Draw(DrawContext& context) override;
 

@@ -17,11 +17,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    const auto copy = mToggles;
-    for (Toggle* t : copy) t->SetIsOn(false);
-}
-
 void ToggleGroup::Join(Toggle* toggle) {
     if (std::find(mToggles.begin(), mToggles.end(), toggle) == mToggles.end()) mToggles.push_back(toggle);
 }

@@ -17,7 +17,6 @@ public:
     // The toggles that are on, in joining order (one at most).
     std::vector<Toggle*> ActiveToggles() const;
     const std::vector<Toggle*>& Toggles() const { return mToggles; }
-    void SetAllTogglesOff();
 
     void OnDestroy() override;
 

@@ -14,7 +14,6 @@ class Node;
 class TriggerContacts {
 public:
     void Step(Node& root);
-    size_t ContactCount() const { return mContacts.size(); }
 
 private:
     struct Contact {
