@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {answerRight, buildDir, buildInfo, launch, nextButton, node, open as openAt, phone,
-  seedProgress, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
+  playUntilLevel, seedProgress, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
 
 let server;
 let base;
@@ -193,13 +193,7 @@ describe('faults', () => {
       });
     });
     const page = await open(context);
-    const answered = new Set(['none']);
-    for (let i = 0; i < 400 && (await state(page)).level < 2; ++i) {
-      const s = await state(page);
-      if (s.state === 'QuestionAnswer') await answerRight(page, answered);
-      else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) await tapNode(page, nextButton[s.state]);
-      await page.waitForTimeout(150);
-    }
+    await playUntilLevel(page, 2);
     assert.ok((await state(page)).level >= 2, 'the game went on to the next level');
     assert.equal(await page.evaluate(() => window.noticeShown), 1, 'the notice shows once');
     assert.match(await page.evaluate(() => document.getElementById('notice').textContent), /无法保存进度/);
@@ -217,13 +211,7 @@ describe('faults', () => {
     await second.screenshot({path: path.join(shots, 'second-tab.png')});
     const stored = () => first.evaluate(() => window.localStorage.getItem('GameData'));
     const playOneLevel = async (page) => {
-      const answered = new Set(['none']);
-      for (let i = 0; i < 400 && (await state(page)).level < 2; ++i) {
-        const s = await state(page);
-        if (s.state === 'QuestionAnswer') await answerRight(page, answered);
-        else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) await tapNode(page, nextButton[s.state]);
-        await page.waitForTimeout(150);
-      }
+      await playUntilLevel(page, 2);
       assert.ok((await state(page)).level >= 2, 'a level won');
     };
     const before = await stored();

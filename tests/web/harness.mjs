@@ -167,6 +167,18 @@ export async function answerRight(page, shotsTaken, prefix = '') {
 // The buttons that move the game on from each screen that waits for a tap.
 export const nextButton = {Ready: 'StartBtn', Win: 'ContinueBtn', GameOver: 'NextLevelBtn', MaybeLose: 'PlayNextBtn'};
 
+// Plays on, answering right and tapping past each waiting screen, until the
+// game reaches `level` (or 400 steps have gone by).
+export async function playUntilLevel(page, level) {
+  const answered = new Set(['none']);
+  for (let i = 0; i < 400 && (await state(page)).level < level; ++i) {
+    const s = await state(page);
+    if (s.state === 'QuestionAnswer') await answerRight(page, answered);
+    else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) await tapNode(page, nextButton[s.state]);
+    await page.waitForTimeout(150);
+  }
+}
+
 // A progress record that has come as far as `level`, written before the page's first start.
 export async function seedProgress(context, level) {
   await context.addInitScript((l) => {
