@@ -7,9 +7,10 @@ holds the seven members and is exactly the text a save writes) and the best
 progress in it (MaxPassedLevel, MaxSorce) never goes backwards. Each folder
 starts with an answer history just short of the point where the journal is
 written again whole, so kills fall on appends and on compactions at the cap:
-after every kill the history is whole (every line's length and checksum
-right, no line cut off), holds no fewer of the newest answers than before and
-still holds the newest one it held; no damaged copy is ever made.
+after every kill every line of the history is whole (its length and checksum
+right) but for a last one that an append was writing, which the next start
+drops; it holds no fewer of the newest answers than before and still holds
+the newest one it held; no damaged copy is ever made.
 
 Usage: kill_test.py PATH/TO/memory-parade [--kills N] [--workers W] [--seed S]
        [--content master-first|shipped|count-and-food|DIR]
@@ -55,8 +56,10 @@ def check_history(path, previous):
     if not os.path.exists(path):
         return ["the history disappeared"], previous
     data = open(path, "rb").read()
-    if not data.endswith(b"\n"):
-        return [f"the history's last line is cut off: {data[-60:]!r}"], previous
+    # A kill inside an append's write can leave its line cut off (a write is
+    # torn where it crosses a page): that answer was never recorded, and the
+    # next start drops the piece before it appends. A cut-off line anywhere
+    # but last fails the whole-line check below.
     lines = data.split(b"\n")[:-1]
     for n, line in enumerate(lines):
         length, crc, payload = (line.split(b" ", 2) + [b"", b""])[:3]
@@ -70,6 +73,8 @@ def check_history(path, previous):
             problems.append(f"the history went back from {previous[0]} to {now[0]} answers")
         if previous[1] and previous[1] not in records[-HISTORY_CAP:]:
             problems.append("the newest answer the history held is gone")
+    if not lines:
+        problems.append(f"the history lost its header line: {data[:60]!r}")
     if len(records) > HISTORY_CAP + HISTORY_SLACK:
         problems.append(f"the history holds {len(records)} answers, past its cap and slack")
     return problems, now
