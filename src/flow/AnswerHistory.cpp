@@ -87,13 +87,13 @@ std::optional<AnswerRecord> AnswerHistory::FromPayload(std::string_view payload)
 std::string AnswerHistory::Serialize(const std::vector<AnswerRecord>& answers) {
     std::deque<std::string> records;
     for (const AnswerRecord& r : answers) records.push_back(Payload(r));
-    return RecordJournal::Text(kSpec.version, records);
+    return RecordJournal::Text(kShape.version, records);
 }
 
 std::optional<std::vector<AnswerRecord>> AnswerHistory::Parse(std::string_view text, int* skipped) {
     if (skipped) *skipped = 0;
     std::vector<std::string> records;
-    const RecordJournal::Split split = RecordJournal::Parse(text, kSpec);
+    const RecordJournal::Split split = RecordJournal::Parse(text, kShape);
     int64_t version = 0;
     if (split.journal) {
         records = split.records;
@@ -116,7 +116,7 @@ void AnswerHistory::Load() {
     mAnswers.clear();
     mRead.clear();
     mSaveFailed = false;
-    mJournal = RecordJournal(kSpec);
+    mJournal = RecordJournal(kShape);
     KeyValueStore& store = KeyValueStore::Main();
     const RecordJournal::Loaded loaded = mJournal.Load(store);
     if (loaded.status == RecordJournal::Status::Other) {

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kKey = "AnswerHistory";
     static constexpr size_t kMaxAnswers = 5000;
     // Version 1 was the one-document form.
-    static constexpr JournalSpec kSpec{kKey, 2, kMaxAnswers, 1000, 4096};
+    static constexpr JournalShape kShape{kKey, 2, kMaxAnswers, 1000, 4096};
 
     // Reads the main store's entry.
     void Load();
@@ -48,7 +48,7 @@ public:
 private:
     void TakeRecords();
 
-    RecordJournal mJournal{kSpec};
+    RecordJournal mJournal{kShape};
     std::vector<AnswerRecord> mAnswers;
     std::deque<bool> mRead;  // per record of the journal: whether it is in mAnswers
     bool mSaveFailed = false;

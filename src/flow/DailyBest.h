@@ -30,7 +30,7 @@ struct DailyBest {
 // The entry in the record layer: the date and the score are needed.
 struct DailyBestRecord {
     using Value = DailyBest;
-    static constexpr RecordSpec kSpec{DailyBest::kKey, 1, 4096, 4};
+    static constexpr RecordShape kShape{DailyBest::kKey, 1, 4096, 4};
     static void Read(RecordReader& in, Value& v);
     static void Write(const Value& v, RecordWriter& out);
 };

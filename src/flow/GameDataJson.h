@@ -21,7 +21,7 @@ public:
     using Value = Model::GameData;
     // Nesting allowed in a stored record; members of the record nest no deeper than 1.
     static constexpr size_t kMaxDepth = 8;
-    static constexpr RecordSpec kSpec{"GameData", 1, 64 * 1024, kMaxDepth, false, 2};
+    static constexpr RecordShape kShape{"GameData", 1, 64 * 1024, kMaxDepth, false, 2};
 
     static void Read(RecordReader& in, Value& data);
     static void Write(const Value& data, RecordWriter& out);

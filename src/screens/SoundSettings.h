@@ -22,7 +22,7 @@ public:
 // The entry in the record layer.
 struct SoundSettingsRecord {
     using Value = SoundSettings;
-    static constexpr RecordSpec kSpec{SoundSettings::kKey, 1, 4096, 4};
+    static constexpr RecordShape kShape{SoundSettings::kKey, 1, 4096, 4};
     static void Read(RecordReader& in, Value& v) {
         in.Bool("SoundIsOn", v.SoundIsOn);
         in.Bool("MusicIsOn", v.MusicIsOn);

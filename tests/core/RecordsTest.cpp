@@ -19,7 +19,7 @@ struct Counter {
 };
 struct CounterRecord {
     using Value = Counter;
-    static constexpr RecordSpec kSpec{"Counter", 2, 256, 3};
+    static constexpr RecordShape kShape{"Counter", 2, 256, 3};
     static void Read(RecordReader& in, Value& v) { in.Int("Count", v.Count, 0, 1000); }
     static void Write(const Value& v, RecordWriter& out) { out.Set("Count", v.Count); }
 };
@@ -117,8 +117,8 @@ TEST(RecordJournal, ALineIsWholeOnlyWithItsLengthAndChecksum) {
 
 TEST(RecordJournal, AppendsGoOnAfterAFailedOneWithoutLosingIt) {
     MemoryKeyValueStore store;
-    const JournalSpec spec{"Log", 1, 3, 2, 100};
-    RecordJournal j(spec);
+    const JournalShape shape{"Log", 1, 3, 2, 100};
+    RecordJournal j(shape);
     j.Load(store);
     ASSERT_TRUE(j.Append("1", store));
     store.FailWrites(true);
@@ -126,12 +126,12 @@ TEST(RecordJournal, AppendsGoOnAfterAFailedOneWithoutLosingIt) {
     EXPECT_FALSE(j.Append("2", store));
     store.FailWrites(false);
     ASSERT_TRUE(j.Append("3", store));
-    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), spec).records, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), shape).records, (std::vector<std::string>{"1", "2", "3"}));
     // Past three and two more, the oldest go in one whole rewrite.
     for (const char* r : {"4", "5"}) ASSERT_TRUE(j.Append(r, store));
-    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), spec).records.size(), 5u);
+    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), shape).records.size(), 5u);
     ASSERT_TRUE(j.Append("6", store));
-    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), spec).records, (std::vector<std::string>{"4", "5", "6"}));
+    EXPECT_EQ(RecordJournal::Parse(store.GetString("Log"), shape).records, (std::vector<std::string>{"4", "5", "6"}));
     EXPECT_EQ(std::vector<std::string>(j.Records().begin(), j.Records().end()),
               (std::vector<std::string>{"4", "5", "6"}));
 }

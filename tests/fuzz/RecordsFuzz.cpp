@@ -18,11 +18,11 @@
 namespace {
 void History(std::string_view text) {
     // The journal itself: its whole records survive a rewrite, in order.
-    const RecordJournal::Split split = RecordJournal::Parse(text, AnswerHistory::kSpec);
+    const RecordJournal::Split split = RecordJournal::Parse(text, AnswerHistory::kShape);
     if (split.journal) {
         const std::deque<std::string> records(split.records.begin(), split.records.end());
         const std::string again = RecordJournal::Text(std::max<int64_t>(split.version, 1), records);
-        const RecordJournal::Split back = RecordJournal::Parse(again, AnswerHistory::kSpec);
+        const RecordJournal::Split back = RecordJournal::Parse(again, AnswerHistory::kShape);
         fuzz::Check(back.journal && !back.torn && back.damagedLines == 0, "a written journal is not whole:", again);
         fuzz::Check(back.records == split.records, "a journal's records change on a rewrite:", again);
     }

@@ -157,7 +157,7 @@ TEST_F(AnswerHistoryTest, AnAnswerAddsOneLineAndPastTheCapTheJournalIsCompacted)
     AnswerHistory h;
     h.Load();
     std::string expected = AnswerHistory::Serialize({});
-    const size_t lines = AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack;
+    const size_t lines = AnswerHistory::kMaxAnswers + AnswerHistory::kShape.slack;
     for (size_t i = 0; i < lines; ++i) {
         ASSERT_TRUE(h.Append(Answer(static_cast<int>(i))));
         expected += RecordJournal::Line(AnswerHistory::Payload(Answer(static_cast<int>(i))));
@@ -180,7 +180,7 @@ TEST_F(AnswerHistoryTest, TheOlderFormIsCarriedOverWholeWithWhatThisGameCannotRe
     EXPECT_EQ(h.Answers(), (std::vector<AnswerRecord>{Answer(1), Answer(2)}));
     EXPECT_TRUE(store.Keys("AnswerHistory.bad.").empty());
     const std::string journal = store.GetString(AnswerHistory::kKey);
-    const auto split = RecordJournal::Parse(journal, AnswerHistory::kSpec);
+    const auto split = RecordJournal::Parse(journal, AnswerHistory::kShape);
     ASSERT_TRUE(split.journal);
     EXPECT_EQ(split.version, 2);
     ASSERT_EQ(split.records.size(), 3u);
@@ -197,10 +197,10 @@ TEST_F(AnswerHistoryTest, ANewerVersionIsReadWherePossibleAndNeverWrittenLower) 
         AnswerHistory h;
         h.Load();
         EXPECT_EQ(h.Answers(), std::vector<AnswerRecord>{Answer(1)});
-        for (size_t i = 0; i <= AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack; ++i) h.Append(Answer(2));
-        const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kSpec);
+        for (size_t i = 0; i <= AnswerHistory::kMaxAnswers + AnswerHistory::kShape.slack; ++i) h.Append(Answer(2));
+        const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kShape);
         EXPECT_GE(split.version, stored.front() == '{' ? 2 : 3);
-        EXPECT_LT(split.records.size(), AnswerHistory::kMaxAnswers + AnswerHistory::kSpec.slack);  // compacted
+        EXPECT_LT(split.records.size(), AnswerHistory::kMaxAnswers + AnswerHistory::kShape.slack);  // compacted
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(AnswerHistoryTest, AnswersThisGameCannotReadAreLeftOutOfTheFiguresAndKept
     AnswerHistory again;
     again.Load();
     EXPECT_EQ(again.Answers().size(), 13u);
-    const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kSpec);
+    const auto split = RecordJournal::Parse(store.GetString(AnswerHistory::kKey), AnswerHistory::kShape);
     ASSERT_GE(split.records.size(), records.size());
     EXPECT_TRUE(std::equal(records.begin(), records.end(), split.records.begin()));
 }

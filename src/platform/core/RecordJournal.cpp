@@ -56,7 +56,7 @@ std::optional<std::string_view> RecordJournal::PayloadOf(std::string_view line, 
     return payload;
 }
 
-RecordJournal::Split RecordJournal::Parse(std::string_view text, const JournalSpec& spec) {
+RecordJournal::Split RecordJournal::Parse(std::string_view text, const JournalShape& shape) {
     Split split;
     std::vector<std::string_view> lines;
     size_t at = 0;
@@ -78,7 +78,7 @@ RecordJournal::Split RecordJournal::Parse(std::string_view text, const JournalSp
     split.version = version.value_or(0);
     if (!version && !lines.empty()) ++split.damagedLines;
     for (size_t i = 1; i < lines.size(); ++i) {
-        if (const auto payload = PayloadOf(lines[i], spec.maxPayloadBytes)) {
+        if (const auto payload = PayloadOf(lines[i], shape.maxPayloadBytes)) {
             split.records.emplace_back(*payload);
         } else if (i + 1 == lines.size() && !split.torn) {
             split.torn = true;  // the last line written, cut short and ended by what followed it on disk
@@ -95,19 +95,19 @@ RecordJournal::Loaded RecordJournal::Load(KeyValueStore& store) {
     mStoredLines = 0;
     mExists = false;
     mRewrite = false;
-    RecordState& state = store.StateOf(mSpec.key);
+    RecordState& state = store.StateOf(mShape.key);
     const bool wasHeld = state.loaded && state.held;  // a load again says nothing it has said
     state = RecordState{};
     state.loaded = true;
-    const KeyValueStore::ReadResult stored = store.Read(mSpec.key);
+    const KeyValueStore::ReadResult stored = store.Read(mShape.key);
     if (stored.status == KeyValueStore::ReadStatus::Absent) return {};
     if (stored.status == KeyValueStore::ReadStatus::Unreadable) {
         if (wasHeld) state.held = true;
-        else Records::Hold(store, mSpec.key, "the stored entry cannot be read");
+        else Records::Hold(store, mShape.key, "the stored entry cannot be read");
         return {Status::Held, {}};
     }
     mExists = true;
-    Split split = Parse(stored.value, mSpec);
+    Split split = Parse(stored.value, mShape);
     if (!split.journal) return {Status::Other, stored.value};
     Status status = Status::Read;
     if (split.damagedLines > 0) {
@@ -117,14 +117,14 @@ RecordJournal::Loaded RecordJournal::Load(KeyValueStore& store) {
             state.held = true;
             return {Status::Held, {}};
         }
-        if (!Records::KeepDamaged(store, mSpec.key, stored.value, why)) return {Status::Held, {}};
+        if (!Records::KeepDamaged(store, mShape.key, stored.value, why)) return {Status::Held, {}};
         status = Status::Damaged;
     } else if (split.torn) {
-        Log::Warning(fmt::format("{0}: the last record was cut off while it was written and is left out", mSpec.key));
+        Log::Warning(fmt::format("{0}: the last record was cut off while it was written and is left out", mShape.key));
     }
     mVersion = split.version;
     mStoredLines = split.records.size();
-    const size_t keep = std::min(split.records.size(), mSpec.maxRecords);
+    const size_t keep = std::min(split.records.size(), mShape.maxRecords);
     mRecords.assign(std::make_move_iterator(split.records.end() - static_cast<std::ptrdiff_t>(keep)),
                     std::make_move_iterator(split.records.end()));
     // Appends go after whole lines, under a header, only.
@@ -135,7 +135,7 @@ RecordJournal::Loaded RecordJournal::Load(KeyValueStore& store) {
 
 bool RecordJournal::Rewrite(KeyValueStore& store) {
     mRewrite = true;
-    if (!store.SetString(mSpec.key, Text(Version(), mRecords))) return false;
+    if (!store.SetString(mShape.key, Text(Version(), mRecords))) return false;
     mRewrite = false;
     mExists = true;
     mStoredLines = mRecords.size();
@@ -145,11 +145,11 @@ bool RecordJournal::Rewrite(KeyValueStore& store) {
 
 bool RecordJournal::Append(std::string_view payload, KeyValueStore& store) {
     mRecords.emplace_back(payload);
-    if (mRecords.size() > mSpec.maxRecords) mRecords.pop_front();
-    if (store.StateOf(mSpec.key).held || store.HeldElsewhere()) return false;
-    if (mRewrite || mStoredLines + 1 > mSpec.maxRecords + mSpec.slack) return Rewrite(store);
+    if (mRecords.size() > mShape.maxRecords) mRecords.pop_front();
+    if (store.StateOf(mShape.key).held || store.HeldElsewhere()) return false;
+    if (mRewrite || mStoredLines + 1 > mShape.maxRecords + mShape.slack) return Rewrite(store);
     const std::string text = mExists ? Line(payload) : Line(Header(Version())) + Line(payload);
-    if (!store.Append(mSpec.key, text)) {
+    if (!store.Append(mShape.key, text)) {
         // Whatever the failed append left, the next store writes the journal whole.
         mRewrite = true;
         return false;
@@ -160,10 +160,10 @@ bool RecordJournal::Append(std::string_view payload, KeyValueStore& store) {
 }
 
 bool RecordJournal::CarryOver(std::vector<std::string> records, KeyValueStore& store) {
-    const size_t keep = std::min(records.size(), mSpec.maxRecords);
+    const size_t keep = std::min(records.size(), mShape.maxRecords);
     mRecords.assign(std::make_move_iterator(records.end() - static_cast<std::ptrdiff_t>(keep)),
                     std::make_move_iterator(records.end()));
-    if (store.StateOf(mSpec.key).held || store.HeldElsewhere()) return false;
+    if (store.StateOf(mShape.key).held || store.HeldElsewhere()) return false;
     return Rewrite(store);
 }
 

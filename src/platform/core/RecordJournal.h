@@ -31,7 +31,7 @@
 
 #include "platform/core/KeyValueStore.h"
 
-struct JournalSpec {
+struct JournalShape {
     const char* key;
     int64_t version = 1;
     size_t maxRecords = 1000;
@@ -53,7 +53,7 @@ public:
         size_t damagedLines = 0;
         bool torn = false;
     };
-    static Split Parse(std::string_view text, const JournalSpec& spec);
+    static Split Parse(std::string_view text, const JournalShape& shape);
     // One line of the journal, with its newline.
     static std::string Line(std::string_view payload);
     // A whole journal of `records` under a header of `version`.
@@ -61,7 +61,7 @@ public:
     // The payload of a whole line (without its newline), or none.
     static std::optional<std::string_view> PayloadOf(std::string_view line, size_t maxPayloadBytes);
 
-    explicit RecordJournal(const JournalSpec& spec) : mSpec(spec) {}
+    explicit RecordJournal(const JournalShape& shape) : mShape(shape) {}
 
     struct Loaded {
         Status status = Status::Absent;
@@ -79,13 +79,13 @@ public:
 
     // The newest records, at most maxRecords, oldest first.
     const std::deque<std::string>& Records() const { return mRecords; }
-    const JournalSpec& Spec() const { return mSpec; }
+    const JournalShape& Shape() const { return mShape; }
 
 private:
     bool Rewrite(KeyValueStore& store);
-    int64_t Version() const { return std::max(mVersion, mSpec.version); }
+    int64_t Version() const { return std::max(mVersion, mShape.version); }
 
-    JournalSpec mSpec;
+    JournalShape mShape;
     std::deque<std::string> mRecords;
     int64_t mVersion = 0;
     size_t mStoredLines = 0;   // record lines in the stored journal

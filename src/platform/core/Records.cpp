@@ -19,15 +19,15 @@ std::string Joined(const std::vector<std::string>& parts) {
 }
 }  // namespace
 
-RecordLoad Records::ParseText(const RecordSpec& spec, std::string_view text, RecordState& state,
+RecordLoad Records::ParseText(const RecordShape& shape, std::string_view text, RecordState& state,
                               const ReadMembers& read) {
     state = RecordState{};
     state.loaded = true;
-    if (text.size() > spec.maxBytes)
-        return {RecordStatus::Damaged, fmt::format("longer than {0} bytes", spec.maxBytes)};
+    if (text.size() > shape.maxBytes)
+        return {RecordStatus::Damaged, fmt::format("longer than {0} bytes", shape.maxBytes)};
     nlohmann::ordered_json object;
     std::string error;
-    if (!BoundedJson::Parse(text, object, error, spec.maxDepth)) return {RecordStatus::Damaged, error};
+    if (!BoundedJson::Parse(text, object, error, shape.maxDepth)) return {RecordStatus::Damaged, error};
     if (!object.is_object()) return {RecordStatus::Damaged, "not a JSON object"};
     RecordReader in(object);
     int64_t version = 0;
@@ -36,21 +36,21 @@ RecordLoad Records::ParseText(const RecordSpec& spec, std::string_view text, Rec
     read(in);
     state.unknown = in.Unknown();
     if (in.Ok()) return {RecordStatus::Read, {}};
-    if (version > spec.version)
+    if (version > shape.version)
         return {RecordStatus::Held, fmt::format("written by a newer version ({0} {1}) with members this game cannot "
                                                 "read: {2}",
                                                 kVersion, version, Joined(in.Problems()))};
     return {RecordStatus::Damaged, Joined(in.Problems()), true};
 }
 
-std::string Records::TextOf(const RecordSpec& spec, const RecordState& state, const nlohmann::ordered_json& known) {
+std::string Records::TextOf(const RecordShape& shape, const RecordState& state, const nlohmann::ordered_json& known) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    if (spec.storesVersion || state.storedVersion > spec.version)
-        out[kVersion] = std::max(state.storedVersion, spec.version);
+    if (shape.storesVersion || state.storedVersion > shape.version)
+        out[kVersion] = std::max(state.storedVersion, shape.version);
     for (const auto& [name, value] : known.items()) out[name] = value;
     for (const auto& [name, value] : state.unknown.items())
         if (!out.contains(name)) out[name] = value;
-    return out.dump(spec.indent);
+    return out.dump(shape.indent);
 }
 
 void Records::Hold(KeyValueStore& store, const char* key, std::string_view why) {
@@ -71,22 +71,22 @@ bool Records::KeepDamaged(KeyValueStore& store, const char* key, std::string_vie
     return false;
 }
 
-RecordLoad Records::LoadObject(const RecordSpec& spec, KeyValueStore& store, const ReadMembers& read) {
-    RecordState& state = store.StateOf(spec.key);
+RecordLoad Records::LoadObject(const RecordShape& shape, KeyValueStore& store, const ReadMembers& read) {
+    RecordState& state = store.StateOf(shape.key);
     // A load again (the menu reads the day's best whenever it opens) says nothing it has said.
     const bool wasHeld = state.loaded && state.held;
     const size_t kept = state.keptHash;
     state = RecordState{};
     state.loaded = true;
-    const KeyValueStore::ReadResult stored = store.Read(spec.key);
+    const KeyValueStore::ReadResult stored = store.Read(shape.key);
     if (stored.status == KeyValueStore::ReadStatus::Absent) return {};
     if (stored.status == KeyValueStore::ReadStatus::Unreadable) {
         const RecordLoad load{RecordStatus::Held, "the stored entry cannot be read"};
         if (wasHeld) state.held = true;
-        else Hold(store, spec.key, load.why);
+        else Hold(store, shape.key, load.why);
         return load;
     }
-    RecordLoad load = ParseText(spec, stored.value, state, read);
+    RecordLoad load = ParseText(shape, stored.value, state, read);
     const size_t hash = std::hash<std::string_view>{}(stored.value);
     if (load.status == RecordStatus::Damaged) {
         if (kept != 0 && kept == hash) {
@@ -94,22 +94,22 @@ RecordLoad Records::LoadObject(const RecordSpec& spec, KeyValueStore& store, con
         } else if (wasHeld) {
             state.held = true;
             load.status = RecordStatus::Held;
-        } else if (KeepDamaged(store, spec.key, stored.value, load.why)) {
+        } else if (KeepDamaged(store, shape.key, stored.value, load.why)) {
             state.keptHash = hash;
         } else {
             load.status = RecordStatus::Held;
         }
     } else if (load.status == RecordStatus::Held) {
         if (wasHeld) state.held = true;
-        else Hold(store, spec.key, load.why);
+        else Hold(store, shape.key, load.why);
     }
     return load;
 }
 
-bool Records::SaveObject(const RecordSpec& spec, KeyValueStore& store, const nlohmann::ordered_json& known) {
-    RecordState& state = store.StateOf(spec.key);
+bool Records::SaveObject(const RecordShape& shape, KeyValueStore& store, const nlohmann::ordered_json& known) {
+    RecordState& state = store.StateOf(shape.key);
     if (state.held || store.HeldElsewhere()) return false;
-    if (!store.SetString(spec.key, TextOf(spec, state, known))) return false;
-    if (spec.storesVersion) state.storedVersion = std::max(state.storedVersion, spec.version);
+    if (!store.SetString(shape.key, TextOf(shape, state, known))) return false;
+    if (shape.storesVersion) state.storedVersion = std::max(state.storedVersion, shape.version);
     return true;
 }

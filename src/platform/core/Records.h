@@ -20,7 +20,7 @@
 //
 //   struct SoundSettingsRecord {
 //       using Value = SoundSettings;
-//       static constexpr RecordSpec kSpec{"SoundSettings", 1, 4096, 4};
+//       static constexpr RecordShape kShape{"SoundSettings", 1, 4096, 4};
 //       static void Read(RecordReader& in, Value& v) { in.Bool("SoundIsOn", v.SoundIsOn); }
 //       static void Write(const Value& v, RecordWriter& out) { out.Set("SoundIsOn", v.SoundIsOn); }
 //   };
@@ -41,7 +41,7 @@
 
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/RecordReader.h"
-#include "platform/core/RecordSpec.h"
+#include "platform/core/RecordShape.h"
 #include "platform/core/RecordState.h"
 #include "platform/core/RecordWriter.h"
 
@@ -65,7 +65,7 @@ public:
     template <class Entry>
     static RecordLoad Load(typename Entry::Value& value, KeyValueStore& store = KeyValueStore::Main()) {
         value = typename Entry::Value{};
-        RecordLoad load = LoadObject(Entry::kSpec, store, [&](RecordReader& in) { Entry::Read(in, value); });
+        RecordLoad load = LoadObject(Entry::kShape, store, [&](RecordReader& in) { Entry::Read(in, value); });
         if (load.status == RecordStatus::Held) value = typename Entry::Value{};
         return load;
     }
@@ -73,11 +73,11 @@ public:
     // Loads first when the entry was not loaded from this store yet.
     template <class Entry>
     static bool Save(const typename Entry::Value& value, KeyValueStore& store = KeyValueStore::Main()) {
-        if (!store.StateOf(Entry::kSpec.key).loaded) {
+        if (!store.StateOf(Entry::kShape.key).loaded) {
             typename Entry::Value stored;
             Load<Entry>(stored, store);
         }
-        return SaveObject(Entry::kSpec, store, Known<Entry>(value));
+        return SaveObject(Entry::kShape, store, Known<Entry>(value));
     }
 
     // Without a store (tests, fuzzing): reads `text` as Load does, without
@@ -85,20 +85,20 @@ public:
     template <class Entry>
     static RecordLoad Parse(std::string_view text, typename Entry::Value& value, RecordState& state) {
         value = typename Entry::Value{};
-        return ParseText(Entry::kSpec, text, state, [&](RecordReader& in) { Entry::Read(in, value); });
+        return ParseText(Entry::kShape, text, state, [&](RecordReader& in) { Entry::Read(in, value); });
     }
     // The text a save writes, with what `state` kept of the stored entry.
     template <class Entry>
     static std::string Text(const typename Entry::Value& value, const RecordState& state = {}) {
-        return TextOf(Entry::kSpec, state, Known<Entry>(value));
+        return TextOf(Entry::kShape, state, Known<Entry>(value));
     }
 
     using ReadMembers = std::function<void(RecordReader&)>;
-    static RecordLoad LoadObject(const RecordSpec& spec, KeyValueStore& store, const ReadMembers& read);
-    static bool SaveObject(const RecordSpec& spec, KeyValueStore& store, const nlohmann::ordered_json& known);
-    static RecordLoad ParseText(const RecordSpec& spec, std::string_view text, RecordState& state,
+    static RecordLoad LoadObject(const RecordShape& shape, KeyValueStore& store, const ReadMembers& read);
+    static bool SaveObject(const RecordShape& shape, KeyValueStore& store, const nlohmann::ordered_json& known);
+    static RecordLoad ParseText(const RecordShape& shape, std::string_view text, RecordState& state,
                                 const ReadMembers& read);
-    static std::string TextOf(const RecordSpec& spec, const RecordState& state, const nlohmann::ordered_json& known);
+    static std::string TextOf(const RecordShape& shape, const RecordState& state, const nlohmann::ordered_json& known);
 
     // Keeps a damaged entry's text aside and logs what happened; false (with the
     // entry held and the player told) when no copy could be written.

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct RecordSpec {
+struct RecordShape {
     const char* key;
     // The schema version this game reads and writes, from 1.
     int64_t version = 1;
