@@ -12,7 +12,7 @@ set(fuzz_input_script InputScriptFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/InputScrip
                       ${CMAKE_SOURCE_DIR}/src/flow/EGameState.cpp)
 set(fuzz_command_line CommandLineFuzz.cpp ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp)
 set(fuzz_records RecordsFuzz.cpp ${CMAKE_SOURCE_DIR}/src/flow/AnswerHistory.cpp
-                 ${CMAKE_SOURCE_DIR}/src/flow/DailyBest.cpp ${CMAKE_SOURCE_DIR}/src/screens/SoundSettings.cpp)
+                 ${CMAKE_SOURCE_DIR}/src/flow/DailyBest.cpp ${CMAKE_SOURCE_DIR}/src/effects/SoundSettings.cpp)
 
 foreach(name ${fuzz_names})
   set(sources)

@@ -1,7 +1,7 @@
 # Game flow and screens (one library over the rules and the engine layer, with
 # no backend), and the authored scene over them. Tests in tests/game run on the
 # headless harness through the production templates.
-mp_library(mp_game flow panels field screens answer replay)
+mp_library(mp_game flow panels effects field screens answer replay)
 target_link_libraries(mp_game PUBLIC mp_rules mp_ui)
 mp_library(mp_scene scene)
 target_link_libraries(mp_scene PUBLIC mp_game)

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "effects/SoundManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 void CountDownLine::SetData(float duration) {
     mAnswerDuration = static_cast<int32_t>(duration);  // truncated toward zero

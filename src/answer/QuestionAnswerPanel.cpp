@@ -7,6 +7,8 @@
 #include "answer/AnswerButtonView.h"
 #include "answer/CountDownLine.h"
 #include "config/GameDefine.h"
+#include "effects/SoundManager.h"
+#include "effects/TransitionNumber.h"  // for the count-up speed
 #include "engine/GameEngine.h"
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
-#include "screens/TransitionNumber.h"  // for the count-up speed
 
 namespace {
 // How long the right mark shows before the score counts up.

@@ -3,13 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "effects/SoundManager.h"
 #include "field/AnimalBodyView.h"
 #include "field/FoodView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
-#include "screens/SoundManager.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

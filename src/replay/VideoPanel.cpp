@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 #include <string>
 
+#include "effects/SoundManager.h"
 #include "field/MapView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 ::GameEngine* VideoPanel::Engine() {
     GameManager* manager = GameManager::Instance();

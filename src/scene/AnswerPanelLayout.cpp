@@ -7,10 +7,10 @@
 #include "answer/AnswerButtonView.h"
 #include "answer/CountDownLine.h"
 #include "answer/QuestionAnswerPanel.h"
+#include "effects/ClickedSound.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 
 namespace AnswerPanelLayout {
 

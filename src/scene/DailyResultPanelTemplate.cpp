@@ -4,11 +4,11 @@
 // box with the copy hint, and the copy and back-to-menu buttons.
 #include <fmt/format.h>
 
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/DailyResultPanel.h"
 
 namespace {

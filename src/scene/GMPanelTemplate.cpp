@@ -4,12 +4,12 @@
 // Walking time runs from 1 to 12 s in half seconds, the interval from 0.2 to
 // 3 s in tenths: wide enough to try a frantic or a gentle pace, fine enough to
 // compare neighbouring paces.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Slider.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/GMPanel.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <memory>
 
+#include "effects/TransitionNumber.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 #include "screens/HeadView.h"
-#include "screens/TransitionNumber.h"
 
 namespace {
 constexpr float kFromTop = 100;

@@ -10,7 +10,7 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/HeadView.h"
-#include "screens/SoundManager.h"
+#include "effects/SoundManager.h"
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"
 #include "screens/TapTapLoginPanel.h"

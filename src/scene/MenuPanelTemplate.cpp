@@ -5,6 +5,7 @@
 // tuning button in a bottom one.
 #include <fmt/format.h>
 
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Toggle.h"
@@ -12,7 +13,6 @@
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/MenuBackGroundView.h"
 #include "screens/MenuPanel.h"
 #include "screens/StartFromToggle.h"

@@ -1,12 +1,12 @@
 // The milestone screen's template: a dimmed cover and a card crowned with stars,
 // with the title, the milestone text (the band's name in orange), a hint that
 // the menu now offers it as a start, and the continue button.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/PassedStartLevelPanel.h"
 
 namespace {

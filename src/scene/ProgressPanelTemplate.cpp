@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "config/QuestionKind.h"
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Polyline.h"
 #include "scene/ProgressRowsLayout.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/ProgressPanel.h"
 
 namespace {

@@ -6,12 +6,12 @@
 // meant for an option that lands late never meets a button; the buttons keep
 // their places when the revive button is hidden, a line saying so in its place.
 // A clear cover over everything takes the first taps.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/ResultLosePanel.h"
 #include "screens/ToLevelView.h"
 

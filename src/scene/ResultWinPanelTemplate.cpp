@@ -1,12 +1,12 @@
 // The final screen's template: a dark cover and a card crowned with stars, with
 // the title, a line of praise, the run's score with a "new best" badge, the best
 // score, and the play-again and back-to-menu buttons.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/ResultWinPanel.h"
 
 namespace {

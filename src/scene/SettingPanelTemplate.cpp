@@ -2,12 +2,12 @@
 // rows (a picture, the name and an on/off switch: sound effects, music) and
 // the round close button on the card's top corner. The switches sound through
 // the screen itself, so they carry no click sound of their own.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Toggle.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/SettingPanel.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The store login screen's template: a dimmed cover that holds the game back
 // while it is up, and a card with the title, a line on why to log in, the
 // status line and the login button.
+#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 #include "screens/TapTapLoginPanel.h"
 
 namespace {

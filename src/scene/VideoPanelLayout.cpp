@@ -1,6 +1,7 @@
 // Places of the replay screens' shared parts, on the 1080 x 1920 reference.
 #include "scene/VideoPanelLayout.h"
 
+#include "effects/ClickedSound.h"
 #include "field/MapView.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
@@ -10,7 +11,6 @@
 #include "scene/FightPanelTemplate.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "screens/ClickedSound.h"
 
 namespace VideoPanelLayout {
 

@@ -2,9 +2,9 @@
 #include "screens/PassedStartLevelPanel.h"
 
 #include "config/PassedLevelDescCfg.h"
+#include "effects/SoundManager.h"
 #include "flow/GameManager.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 void PassedStartLevelPanel::OnEnter(const std::any& param) {
     const auto* given = std::any_cast<PassedLevelDescCfgPtr>(&param);

@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
+#include "effects/SoundManager.h"
 #include "flow/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 void ResultWinPanel::OnEnter(const std::any& param) {
     (void)param;

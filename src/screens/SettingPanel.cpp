@@ -1,10 +1,10 @@
 // The two sound switches and their stored choices.
 #include "screens/SettingPanel.h"
 
+#include "effects/SoundManager.h"
+#include "effects/SoundSettings.h"
 #include "flow/GameManager.h"
 #include "platform/ui/Toggle.h"
-#include "screens/SoundManager.h"
-#include "screens/SoundSettings.h"
 
 void SettingPanel::OnEnter(const std::any&) {
     SoundManager* sound = SoundManager::Instance();

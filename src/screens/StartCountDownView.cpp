@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "effects/SoundManager.h"
 #include "model/StartPlayGameCommand.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 void StartCountDownView::SetData(const Command::GameCommandPtr& cmd) {
     auto body = cmd ? cmd->BodyAs<Command::StartPlayGameCommand::Body>() : nullptr;

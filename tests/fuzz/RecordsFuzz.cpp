@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "effects/SoundSettings.h"
 #include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/core/RecordJournal.h"
-#include "screens/SoundSettings.h"
 
 namespace {
 void History(std::string_view text) {

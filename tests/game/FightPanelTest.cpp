@@ -7,6 +7,7 @@
 
 #include "PlayFieldFixture.h"
 #include "config/WhoGetFoodQuestionCfg.h"
+#include "effects/SoundManager.h"
 #include "model/FinishPlayGameCommand.h"
 #include "model/StartPlayGameCommand.h"
 #include "platform/core/Resources.h"
@@ -14,7 +15,6 @@
 #include "replay/StatVideoPanel.h"
 #include "scene/FightPanelTemplate.h"
 #include "screens/FightPanel.h"
-#include "screens/SoundManager.h"
 #include "screens/StartCountDownView.h"
 
 using namespace field_test;

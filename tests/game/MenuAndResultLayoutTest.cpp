@@ -3,10 +3,10 @@
 // carries the click sound.
 #include "MenuResultFixture.h"
 #include "config/ContentLoader.h"
+#include "effects/ClickedSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectGeometry.h"
 #include "platform/ui/Toggle.h"
-#include "screens/ClickedSound.h"
 #include "scene/Theme.h"
 #include "screens/ResultLosePanel.h"
 

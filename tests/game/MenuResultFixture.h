@@ -12,6 +12,7 @@
 
 #include "config/PassedLevelDescCfg.h"
 #include "config/StatQuestionCfg.h"
+#include "effects/SoundManager.h"
 #include "flow/GameDataJson.h"
 #include "flow/GameManager.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
@@ -25,7 +26,6 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/ResultLosePanel.h"
-#include "screens/SoundManager.h"
 
 namespace menu_result {
 

@@ -6,9 +6,9 @@
 
 #include "MainSceneFixture.h"
 #include "answer/CountDownLine.h"
+#include "effects/SoundManager.h"
 #include "flow/GameDataJson.h"
 #include "screens/ResultLosePanel.h"
-#include "screens/SoundManager.h"
 #include "screens/StartFromToggle.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "answer/CountDownLine.h"
 #include "answer/QuestionAnswerPanel.h"
 #include "config/StatQuestionCfg.h"
+#include "effects/SoundManager.h"
 #include "flow/GameManager.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
@@ -32,7 +33,6 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/HeadView.h"
-#include "screens/SoundManager.h"
 
 struct QuestionAnswerFixture : ::testing::Test {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());

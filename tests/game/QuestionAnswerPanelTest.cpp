@@ -5,7 +5,7 @@
 
 #include "QuestionAnswerFixture.h"
 #include "answer/StatQuestionAnswerPanel.h"
-#include "screens/TransitionNumber.h"
+#include "effects/TransitionNumber.h"
 
 namespace {
 constexpr int64_t kSecond = 1'000'000;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "config/PathQuestionCfg.h"
+#include "effects/SoundSettings.h"
 #include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
 #include "flow/GameDataJson.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/RecordJournal.h"
-#include "screens/SoundSettings.h"
 
 namespace {
 const CivilDate kDay{2026, 12, 23};

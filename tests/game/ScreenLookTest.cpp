@@ -30,7 +30,7 @@
 #include "scene/Theme.h"
 #include "screens/DailyResultPanel.h"
 #include "screens/HeadView.h"
-#include "screens/TransitionNumber.h"
+#include "effects/TransitionNumber.h"
 
 using probe::RectOf;
 using probe::WorldRect;

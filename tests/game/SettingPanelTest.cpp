@@ -3,10 +3,10 @@
 // switch mutes the music only, both choices come back at the next launch, and
 // the close button returns to the menu.
 #include "MainSceneFixture.h"
+#include "effects/SoundManager.h"
+#include "effects/SoundSettings.h"
 #include "platform/ui/AudioSource.h"
 #include "platform/ui/Toggle.h"
-#include "screens/SoundManager.h"
-#include "screens/SoundSettings.h"
 
 namespace {
 struct SettingPanelTest : MainSceneFixture {

@@ -5,13 +5,13 @@
 
 #include <functional>
 
+#include "effects/SoundManager.h"
 #include "flow/GameManager.h"
 #include "panels/UIManager.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
-#include "screens/SoundManager.h"
 
 namespace {
 struct Manager {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "effects/ClickedSound.h"
+#include "effects/SoundManager.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
 #include "platform/core/Harness.h"
 #include "platform/ui/Button.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "screens/ClickedSound.h"
-#include "screens/SoundManager.h"
 
 namespace {
 struct SoundManagerTest : ::testing::Test {

@@ -15,7 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scene/MainScene.h"
-#include "screens/SoundManager.h"
+#include "effects/SoundManager.h"
 #include "panels/UIManager.h"
 
 struct TestScene {

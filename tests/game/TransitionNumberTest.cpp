@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "effects/SoundManager.h"
+#include "effects/TransitionNumber.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
@@ -15,8 +17,6 @@
 #include "platform/ui/Text.h"
 #include "scene/HeadViewBuilder.h"
 #include "screens/HeadView.h"
-#include "screens/SoundManager.h"
-#include "screens/TransitionNumber.h"
 
 namespace {
 class TransitionNumberTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 // Subscribes to the button or toggle on its node when it enters the scene.
-#include "screens/ClickedSound.h"
+#include "effects/ClickedSound.h"
 
+#include "effects/SoundManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
-#include "screens/SoundManager.h"
 
 void ClickedSound::Awake() {
     if (auto* button = GetNode()->GetComponent<Button>()) {

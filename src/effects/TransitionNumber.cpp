@@ -1,14 +1,14 @@
 // The jump, the count with its pop, shake and sound, and the rest at half size.
-#include "screens/TransitionNumber.h"
+#include "effects/TransitionNumber.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
 
+#include "effects/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Text.h"
-#include "screens/SoundManager.h"
 
 namespace {
 constexpr float kPopSeconds = 0.2f;

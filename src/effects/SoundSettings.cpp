@@ -1,5 +1,5 @@
 // The stored form of the sound choices.
-#include "screens/SoundSettings.h"
+#include "effects/SoundSettings.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"

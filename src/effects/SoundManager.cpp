@@ -1,9 +1,9 @@
 // Channels and clips of the sound player.
-#include "screens/SoundManager.h"
+#include "effects/SoundManager.h"
 
+#include "effects/SoundSettings.h"
 #include "platform/core/Node.h"
 #include "platform/ui/AudioSource.h"
-#include "screens/SoundSettings.h"
 
 void SoundManager::Awake() {
     if (!ClaimInstance("SoundManager")) return;
