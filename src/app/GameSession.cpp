@@ -97,7 +97,7 @@ bool GameSession::Open(std::string& error) {
     if (const auto day = CivilDate::Parse(mCmd.daily.empty() ? mCmd.date : mCmd.daily)) CivilDate::SetToday(*day);
     // A day asked for that the content cannot make would leave the run waiting on the menu.
     if (const auto day = CivilDate::Parse(mCmd.daily);
-        day && !DailyParade::For(*day, mMain.manager->GameEngine()->LevelListData())) {
+        day && !DailyParade::For(*day, mMain.manager->GameEngine()->AuthoredLevels())) {
         error = fmt::format("the content in {} has no daily parade: it asks fewer than {} kinds of question",
                             PrintableText::Quote(contentDir), DailyParade::kMinKinds);
         return false;
@@ -168,12 +168,12 @@ bool GameSession::Done() const {
     if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty()) return true;
     if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;
     if (mCmd.maxSeconds && static_cast<double>(Clock::Main().NowMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
-    if (mCmd.untilLevel && mMain.manager && mMain.manager->Data.GetCurLevel() >= *mCmd.untilLevel) return true;
+    if (mCmd.untilLevel && mMain.manager && mMain.manager->Record().GetCurLevel() >= *mCmd.untilLevel) return true;
     return false;
 }
 
 std::string GameSession::Summary() const {
-    const auto& data = mMain.manager->Data;
+    const auto& data = mMain.manager->Record();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - mWallStart).count();
     return fmt::format("played {0} levels (won {1}, lost {2}), score {3}, best {4}, level {5}, seed {6}, "
                        "{7:.1f} s simulated in {8:.2f} s",

@@ -24,6 +24,11 @@ constexpr int64_t kReplaySlackTicks = 20;  // 2 microseconds in wall-clock ticks
 }
 
 const LevelListData& GameEngine::LevelListData() const {
+    if (const ::LevelListData* played = mHost ? mHost->PlayedLevels() : nullptr) return *played;
+    return AuthoredLevels();
+}
+
+const LevelListData& GameEngine::AuthoredLevels() const {
     if (!mLevelListData) {
         mLevelListData = std::make_shared<::LevelListData>();
         for (const auto& list : _LevelListDataList)

@@ -55,7 +55,10 @@ public:
         _LevelListDataList = std::move(lists);
         mLevelListData = nullptr;
     }
+    // The levels being played: the host's when it plays others, else the level lists joined.
     const ::LevelListData& LevelListData() const;
+    // The level lists joined, whatever the host plays.
+    const ::LevelListData& AuthoredLevels() const;
     int32_t LevelCount() const { return static_cast<int32_t>(LevelListData().List.size()); }
     // 0-based index of the current level: the host's current level minus 1, at least 0.
     int32_t LevelIdx() const;

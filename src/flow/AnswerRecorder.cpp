@@ -35,11 +35,9 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
         if (gm->GetState() != EGameState::QuestionAnswer || !engine || !engine->GameQuestion) return;
         const QuestionKind* kind = QuestionKinds::Find(engine->GameQuestion->Kind);
         if (!kind) return;
-        // A daily parade's level is named by its place in the level list.
-        int32_t level = gm->Data.GetCurLevel();
-        if (const DailyRun* daily = gm->Daily(); daily && level <= static_cast<int32_t>(daily->Parade.Levels.size()))
-            level = daily->Parade.Levels[static_cast<size_t>(level - 1)];
-        mAsked = Asked{level, kind->Id, gm->Data.CurSorce,
+        // A level is named by its place in the content's level list, whatever the mode plays.
+        const int32_t level = gm->Mode().ListLevel(gm->Record().GetCurLevel());
+        mAsked = Asked{level, kind->Id, gm->Record().CurSorce,
                        engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt};
         return;
     }

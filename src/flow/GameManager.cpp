@@ -1,17 +1,15 @@
-// Start-up, the state handlers and the progress record's storage.
+// Start-up, the state handlers and the switch between run modes.
 #include "flow/GameManager.h"
 
 #include <fmt/format.h>
 
 #include "config/GameDefine.h"
 #include "flow/FightPanelParam.h"
-#include "flow/GameDataJson.h"
 #include "flow/ResultLosePanelParam.h"
 #include "config/QuestionKind.h"
-#include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
-#include "platform/core/Records.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 
 
@@ -36,8 +34,8 @@ void GameManager::Start() {
                    {S::GameOver, "GameOver", &M::GameOver_Enter, &M::GameOver_Exit},
                });
     ChangeState(S::Ready);
-    if (!mHasData) Load();  // the menu may have loaded the record already
-    SetHeadScore(Data.CurSorce, false);
+    if (!HasData()) Load();  // the menu may have loaded the record already
+    SetHeadScore(Record().CurSorce, false);
     GameDefine::Init();
 }
 
@@ -62,46 +60,22 @@ void GameManager::SetHeadScore(int32_t score, bool animated) {
     if (_HeadView) _HeadView->SetSorce(score, animated);
 }
 
-void GameManager::Load() {
-    mHasData = true;
-    // The record layer says what was wrong with the stored record and keeps a
-    // damaged one's text aside; an unreadable one is never written over.
-    const RecordLoad load = Records::Load<GameDataJson>(Data);
-    switch (load.status) {
-        case RecordStatus::Held:
-            // Said once: the menu asks for the record again when it opens first.
-            if (!mRecordUnreadable) Log::Warning("Load GameData Fail: progress is not saved");
-            mRecordUnreadable = true;
-            return;
-        case RecordStatus::Absent: Log::Info("Load GameData Fail"); return;
-        case RecordStatus::Damaged: Log::Info(load.partial ? "Load GameData Succeed" : "Load GameData Fail"); return;
-        case RecordStatus::Read: Log::Info("Load GameData Succeed"); return;
-    }
+void GameManager::StartDaily(const DailyParade& parade) {
+    if (mDaily || !_GameEngine) return;
+    Log::Info("StartDaily " + parade.Date.ToString());
+    mMain.SetSeed(Random::CurrentSeed());
+    mDaily = std::make_unique<DailyRun>(parade);
+    mMode = mDaily.get();
+    Random::Seed(mMode->Seed());
 }
 
-bool GameManager::Save() {
-    if (mDaily) return true;  // the daily parade's record is its own and never stored
-    KeyValueStore& store = KeyValueStore::Main();
-    if (mRecordUnreadable || store.HeldElsewhere()) return false;
-    if (Records::Save<GameDataJson>(Data, store)) {
-        mSaveFailed = false;
-        return true;
-    }
-    // Said once until a save goes through again; the store has logged why.
-    if (!mSaveFailed) Log::Warning("Save GameData Fail: progress is not saved");
-    mSaveFailed = true;
-    return false;
-}
-
-std::string GameManager::StoreNotice() const {
-    if (mSaveFailed) return "进度保存失败";
-    switch (KeyValueStore::Main().Problem()) {
-        case RecordProblem::HeldElsewhere: return "另一个游戏正在使用存档，本次进度不会保存";
-        case RecordProblem::Unreadable: return "存档无法读取，本次进度不会保存";
-        case RecordProblem::Damaged: return "存档有损坏，已另存备份";
-        case RecordProblem::None: break;
-    }
-    return {};
+void GameManager::EndDaily() {
+    if (!mDaily) return;
+    Log::Info("EndDaily");
+    mMode = &mMain;
+    mDaily.reset();
+    Random::Seed(mMode->Seed());
+    mNewMaxSorce = false;
 }
 
 int32_t GameManager::GetTotalSorce(int32_t level) const {
@@ -116,7 +90,7 @@ int32_t GameManager::GetTotalSorce(int32_t level) const {
 
 void GameManager::PlaySorce() {
     const int32_t add = _GameEngine && _GameEngine->LevelCfg ? _GameEngine->LevelCfg->GetSorce() : 0;
-    SetHeadScore(Data.CurSorce + add, true);
+    SetHeadScore(Record().CurSorce + add, true);
 }
 
 bool GameManager::IsSorceCounting() const { return _HeadView && _HeadView->IsCounting(); }
@@ -148,8 +122,8 @@ void GameManager::Playing_Enter() {
         _UIMgr->PushUIPanel("ResultWinPanel");
         return;
     }
-    SetHeadScore(Data.CurSorce, false);
-    Log::Info(fmt::format("++++++++++++++++++++++++++CurLevel:{0}", Data.GetCurLevel()));
+    SetHeadScore(Record().CurSorce, false);
+    Log::Info(fmt::format("++++++++++++++++++++++++++CurLevel:{0}", Record().GetCurLevel()));
     LaunchAndShowPlay();
 }
 
@@ -178,15 +152,16 @@ void GameManager::QuestionAnswer_Enter() {
 
 void GameManager::Win_Enter() {
     Log::Info("Win_Enter");
-    const int32_t level = Data.GetCurLevel();
+    Model::GameData& data = Record();
+    const int32_t level = data.GetCurLevel();
     Log::Info(fmt::format("Win_Enter curLevel:{0}  toLevel:{1}", level, level + 1));
-    Data.CurLevel = level + 1;
-    if (Data.GetCurLevel() > Data.MaxPassedLevel) Data.MaxPassedLevel = Data.GetCurLevel();
+    data.CurLevel = level + 1;
+    if (data.GetCurLevel() > data.MaxPassedLevel) data.MaxPassedLevel = data.GetCurLevel();
     const int32_t add = _GameEngine->LevelCfg ? _GameEngine->LevelCfg->GetSorce() : 0;
-    Log::Info(fmt::format("Win_Enter curSorce:{0}  toSorce:{1}", Data.CurSorce, Data.CurSorce + add));
-    Data.CurSorce += add;
-    if (Data.CurSorce > Data.MaxSorce) {
-        Data.MaxSorce = Data.CurSorce;
+    Log::Info(fmt::format("Win_Enter curSorce:{0}  toSorce:{1}", data.CurSorce, data.CurSorce + add));
+    data.CurSorce += add;
+    if (data.CurSorce > data.MaxSorce) {
+        data.MaxSorce = data.CurSorce;
         mNewMaxSorce = true;
     }
     Save();
@@ -195,9 +170,9 @@ void GameManager::Win_Enter() {
         return;
     }
     auto cfg = _PassedLevelDescData ? _PassedLevelDescData->GetMaxPassedLevelDescCfg(level) : nullptr;
-    if (cfg && cfg->MinLevel == level && Data.NoticedMaxLevel < level) {
+    if (cfg && cfg->MinLevel == level && data.NoticedMaxLevel < level) {
         _UIMgr->PushUIPanel("PassedStartLevelPanel", cfg);
-        Data.NoticedMaxLevel = level;
+        data.NoticedMaxLevel = level;
         Save();
         return;
     }
@@ -206,27 +181,28 @@ void GameManager::Win_Enter() {
 
 void GameManager::MaybeLose_Enter() {
     Log::Info("MaybeLose_Enter");
-    if (mDaily) return FinishDaily();
-    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanelParam{Data.GetCurLevel(), 1, LoseReason});
+    if (!mMode->OffersRevive()) return mMode->ShowEnd(*this);
+    _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanelParam{Record().GetCurLevel(), 1, LoseReason});
 }
 
 void GameManager::Lose_Enter() {
     Log::Info("Lose_Enter");
-    Data.CurLevel = Data.GetStartLevel();
-    Data.CurSorce = GetTotalSorce(Data.GetCurLevel());
-    Data.RevivedTimes = 0;
+    Model::GameData& data = Record();
+    data.CurLevel = data.GetStartLevel();
+    data.CurSorce = GetTotalSorce(data.GetCurLevel());
+    data.RevivedTimes = 0;
     mNewMaxSorce = false;
     Save();
 }
 
 void GameManager::Lose_Exit() {
     Log::Info("Lose_Exit");
-    SetHeadScore(Data.CurSorce, false);
+    SetHeadScore(Record().CurSorce, false);
 }
 
 void GameManager::Revive_Enter() {
     Log::Info("Revive_Enter");
-    Data.RevivedTimes += 1;
+    Record().RevivedTimes += 1;
     Save();
     LaunchAndShowPlay();
 }
@@ -253,16 +229,11 @@ void GameManager::Video_Exit() {
 
 void GameManager::GameOver_Enter() {
     Log::Info("GameOver_Enter");
-    if (mDaily) return FinishDaily();
-    _UIMgr->PushUIPanel("ResultWinPanel");
-    Data.CurLevel = Data.GetStartLevel();
-    Data.CurSorce = GetTotalSorce(Data.GetCurLevel());
-    Data.RevivedTimes = 0;
-    Save();
+    mMode->ShowEnd(*this);
 }
 
 void GameManager::GameOver_Exit() {
     Log::Info("GameOver_Exit");
     mNewMaxSorce = false;
-    SetHeadScore(Data.CurSorce, false);
+    SetHeadScore(Record().CurSorce, false);
 }

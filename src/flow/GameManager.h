@@ -1,8 +1,10 @@
 // The one object that drives the game from screen to screen: it owns the game
-// state machine and the progress record, launches levels through the play
-// engine, pushes and pops the screens and writes progress. It is the engine's
-// host: the engine reads the current level from it and hands the end of a play
-// back to it.
+// state machine, launches levels through the play engine and pushes and pops
+// the screens. What differs between the ways of playing (the record, the
+// levels, the seed, the end screen) it asks of the run mode it plays: the main
+// game, or a daily parade while one runs. It is the engine's host: the engine
+// reads the current level and the levels played from it and hands the end of a
+// play back to it.
 #pragma once
 
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameEngineHost.h"
 #include "flow/DailyRun.h"
+#include "flow/MainRun.h"
 #include "flow/EGameState.h"
 #include "flow/ELoseReason.h"
 #include "flow/GameData.h"
@@ -25,15 +28,16 @@
 
 class GameManager : public Component, public GameEngineHost, public Singleton<GameManager> {
 public:
-    // The stored entry of the progress record.
-    static constexpr const char* kDataKey = "GameData";
-
     EasyUIManager::UIManager* _UIMgr = nullptr;
     ::GameEngine* _GameEngine = nullptr;
     ScoreHeader* _HeadView = nullptr;
     PassedLevelDescDataPtr _PassedLevelDescData;
 
-    Model::GameData Data;
+    // The mode being played, and its record.
+    RunMode& Mode() { return *mMode; }
+    const RunMode& Mode() const { return *mMode; }
+    Model::GameData& Record() { return mMode->Record(); }
+    const Model::GameData& Record() const { return mMode->Record(); }
     // Why the level being played was lost; the answer screens set it before they
     // ask for MaybeLose, and the loss screen shows it.
     ELoseReason LoseReason = ELoseReason::WrongAnswer;
@@ -50,16 +54,15 @@ public:
     EGameState GetState() const { return fsm ? fsm->State() : EGameState::Ready; }
     std::string GetPassedLevelDesc(int32_t level) const;
 
-    void Load();
+    // Reads the main game's stored progress record.
+    void Load() { mMain.Load(); }
     // False until the first Load(): the first menu is pushed before the manager
     // loads the record, and then loads it itself.
-    bool HasData() const { return mHasData; }
-    // Writes the record; false when it was not written. Nothing is written while
-    // the stored record exists but could not be read, so it is never lost.
-    bool Save();
-    // A line for the player when progress cannot be kept, or a saved entry was
-    // damaged, or another game holds the save folder; else empty.
-    std::string StoreNotice() const;
+    bool HasData() const { return mMain.Store().Loaded(); }
+    // Keeps the record where the mode being played keeps it; false when it was not written.
+    bool Save() { return mMode->Save(); }
+    // What the progress store has to tell the player; else empty.
+    std::string StoreNotice() const { return mMain.Store().Notice(); }
     // The scores of levels 1 to level - 1; past the end of the list, of the whole list.
     int32_t GetTotalSorce(int32_t level) const;
     // Counts the score header up to the score with the current level's added.
@@ -71,16 +74,17 @@ public:
     bool IsNewMaxSorce() const { return mNewMaxSorce; }
 
     // GameEngineHost
-    int32_t GetCurLevel() const override { return Data.GetCurLevel(); }
+    int32_t GetCurLevel() const override { return Record().GetCurLevel(); }
+    const LevelListData* PlayedLevels() const override { return mMode->Levels(); }
     void RequestQuestionAnswer() override { ChangeState(EGameState::QuestionAnswer); }
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
-    // The daily parade: played in place of the level list with a record of its
-    // own, so Data and the stored progress stay as they were; its end shows the
-    // daily result screen instead of the loss or final screen (no revive).
+    // The daily parade: played as a mode of its own in place of the main game,
+    // whose record and stored progress stay as they were; the main game is taken
+    // up again when it ends.
     void StartDaily(const DailyParade& parade);
     void EndDaily();
     bool InDaily() const { return mDaily != nullptr; }
@@ -102,13 +106,11 @@ public:
 
 private:
     void LaunchAndShowPlay();
-    void FinishDaily();
     void SetHeadScore(int32_t score, bool animated);
 
     std::unique_ptr<StateMachine<EGameState, GameManager>> fsm;
-    bool mHasData = false;
-    bool mRecordUnreadable = false;  // the stored record is kept as it is
-    bool mSaveFailed = false;
+    MainRun mMain;
     std::unique_ptr<DailyRun> mDaily;
+    RunMode* mMode = &mMain;
     bool mNewMaxSorce = false;
 };

@@ -15,7 +15,7 @@ void MenuPanel::OnEnter(const std::any&) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (!gm->HasData()) gm->Load();
-    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Data.MaxSorce);
+    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Record().MaxSorce);
     if (_StoreNoticeText) {
         _StoreNoticeText->text = gm->StoreNotice();
         _StoreNoticeText->GetNode()->SetActive(!gm->StoreNotice().empty());
@@ -31,12 +31,12 @@ void MenuPanel::OnStartBtnCilcked() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     const int32_t start = _StartFromToggleGroupView ? _StartFromToggleGroupView->GetStartLevel() : 0;
-    gm->Data.StartLevel = start;
+    gm->Record().StartLevel = start;
     gm->Save();
     // The run's score begins with the scores of every level below the start level;
     // both are written with the next save.
-    gm->Data.CurLevel = gm->Data.GetStartLevel();
-    gm->Data.CurSorce = gm->GetTotalSorce(gm->Data.GetCurLevel());
+    gm->Record().CurLevel = gm->Record().GetStartLevel();
+    gm->Record().CurSorce = gm->GetTotalSorce(gm->Record().GetCurLevel());
     gm->ChangeState(EGameState::Playing);
 }
 
@@ -65,7 +65,7 @@ void MenuPanel::OnDailyBtnClicked() {
     Log::Info("OnDailyBtnClicked");
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->GameEngine()) return;
-    const auto parade = DailyParade::For(CivilDate::Today(), gm->GameEngine()->LevelListData());
+    const auto parade = DailyParade::For(CivilDate::Today(), gm->GameEngine()->AuthoredLevels());
     if (!parade) {
         Log::Warning("OnDailyBtnClicked: the content offers fewer than three kinds of question; no daily parade");
         return;

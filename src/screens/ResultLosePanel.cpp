@@ -23,7 +23,7 @@ void ResultLosePanel::OnEnter(const std::any& param) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (_LoseText) _LoseText->text = gm->GetPassedLevelDesc(p.CurLevel);
-    const bool revive = GameDefine::ReviveCount > static_cast<float>(gm->Data.RevivedTimes);
+    const bool revive = GameDefine::ReviveCount > static_cast<float>(gm->Record().RevivedTimes);
     // The other buttons keep their places either way.
     if (_ReviveBtn) _ReviveBtn->GetNode()->SetActive(revive);
     if (_ReviveUsedGO) _ReviveUsedGO->SetActive(!revive);
@@ -42,7 +42,7 @@ void ResultLosePanel::OnEnter(const std::any& param) {
     }
     // A play-again starts at the start level, whatever ToLevel says (the flow
     // always gives 1), so that is the level the change shows.
-    if (_ToLevelView) _ToLevelView->SetData(p.CurLevel, gm->Data.GetStartLevel());
+    if (_ToLevelView) _ToLevelView->SetData(p.CurLevel, gm->Record().GetStartLevel());
 }
 
 std::string ResultLosePanel::AnswerWordsBelow() const {

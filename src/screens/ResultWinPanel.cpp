@@ -15,8 +15,8 @@ void ResultWinPanel::OnEnter(const std::any& param) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFanfareAudio();
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if (_SorceText) _SorceText->text = fmt::format("得分：{0}", gm->Data.CurSorce);
-    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Data.MaxSorce);
+    if (_SorceText) _SorceText->text = fmt::format("得分：{0}", gm->Record().CurSorce);
+    if (_MaxSorceText) _MaxSorceText->text = fmt::format("最高分：{0}", gm->Record().MaxSorce);
     if (_NewMaxSorceGO) _NewMaxSorceGO->SetActive(gm->IsNewMaxSorce());
 }
 

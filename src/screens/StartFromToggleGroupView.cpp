@@ -22,7 +22,7 @@ void StartFromToggleGroupView::Init() {
     if (_Heading) _Heading->SetActive(false);
     if (!gm) return;
     if (!gm->HasData()) gm->Load();
-    const Model::GameData& data = gm->Data;
+    const Model::GameData& data = gm->Record();
     const int32_t passed = data.MaxPassedLevel;
     Log::Info(fmt::format("StartFromToggleGroupView MaxPassedLevel:{0}", passed));
     Log::Info(fmt::format("StartFromToggleGroupView StartLevel:{0}", data.GetStartLevel()));

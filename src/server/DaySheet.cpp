@@ -60,7 +60,7 @@ std::optional<DaySheet> DaySheet::Play(CivilDate date, const GameContent& conten
                 // Read once the question is built and its screen is up; the level's
                 // configuration is the parade's, as the engine moves on within the state change.
                 if (to == EGameState::QuestionAnswer) {
-                    const DailyParade& parade = manager.Daily()->Parade;
+                    const DailyParade& parade = manager.Daily()->Parade();
                     const size_t at = sheet.Levels.size();
                     if (at >= parade.Cfgs.size()) return;
                     auto* panel = dynamic_cast<QuestionAnswerPanel*>(main.ui->Top());

@@ -58,9 +58,9 @@ TEST_P(OrderMovesTest, TheBotsDragsGiveTheAnswerAskedFor) {
         const bool right = panel->GetOptionAnswerList() == panel->GetAnswerList();
         EXPECT_EQ(right, c.right);
     }
-    ASSERT_TRUE(harness.StepUntil([&] { return State() == c.outcome || scene.manager->Data.GetCurLevel() == 2; },
+    ASSERT_TRUE(harness.StepUntil([&] { return State() == c.outcome || scene.manager->Record().GetCurLevel() == 2; },
                                   60 * 20));
-    if (c.outcome == EGameState::Win) EXPECT_EQ(scene.manager->Data.GetCurLevel(), 2);
+    if (c.outcome == EGameState::Win) EXPECT_EQ(scene.manager->Record().GetCurLevel(), 2);
     else EXPECT_EQ(State(), EGameState::MaybeLose);
 }
 

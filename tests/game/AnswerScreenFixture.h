@@ -57,7 +57,7 @@ struct AnswerScreenFixture : ::testing::Test {
     // Launches level 1, stops its play and shows panel P for `question`.
     template <class P>
     P* Ask(Model::Question::QuestionPtr question) {
-        scene.manager->Data.CurLevel = 1;
+        scene.manager->Record().CurLevel = 1;
         scene.manager->ChangeState(EGameState::Playing);
         scene.engine->StopAllRoutines();
         scene.engine->GameQuestion = std::move(question);

@@ -16,6 +16,7 @@
 #include "flow/DailyParade.h"
 #include "flow/GameDataJson.h"
 #include "platform/core/Clipboard.h"
+#include "platform/core/Random.h"
 #include "platform/ui/Image.h"
 #include "screens/DailyResultPanel.h"
 
@@ -192,13 +193,37 @@ TEST_F(DailyRunTest, ALossEndsItOnItsResultWithoutTouchingTheProgressRecord) {
     harness->StepFrame();
     EXPECT_EQ(Top(), "MenuPanel");
     EXPECT_FALSE(Manager()->InDaily());
-    EXPECT_EQ(Manager()->Data, kProgress);
+    EXPECT_EQ(Manager()->Record(), kProgress);
     EXPECT_EQ(KeyValueStore::Main().GetString("GameData"), stored);
     EXPECT_EQ(Manager()->GameEngine()->LevelCount(), content.LevelCount());
     EXPECT_EQ(TextOf("DailyBestText"), "今日最佳 0");
     const auto best = DailyBest::Of({2026, 12, 23});
     ASSERT_TRUE(best);
     EXPECT_EQ(best->Marks, "✘✘✘✘✘");
+}
+
+TEST_F(DailyRunTest, ItPlaysTheParadesLevelsOnTheDaysSeedAndHandsTheMainGameBack) {
+    Launch();
+    const uint64_t mainSeed = Random::CurrentSeed();
+    const GameEngine& engine = *Manager()->GameEngine();
+    const std::vector<LevelCfgPtr> shipped = engine.LevelListData().List;
+    Tap("DailyBtn");
+    ASSERT_TRUE(Manager()->InDaily());
+    const DailyParade parade = Manager()->Daily()->Parade();
+    EXPECT_EQ(Random::CurrentSeed(), parade.Seed);
+    EXPECT_EQ(engine.LevelListData().List, parade.Cfgs);
+    EXPECT_EQ(engine.AuthoredLevels().List, shipped);
+    EXPECT_EQ(Manager()->Record().CurSorce, 0);
+    for (int32_t place = 1; place <= DailyParade::kLevels; ++place)
+        EXPECT_EQ(Manager()->Mode().ListLevel(place), parade.Levels[static_cast<size_t>(place - 1)]);
+    ASSERT_TRUE(harness->StepUntil([&] { return Top() == "DailyResultPanel"; }, 60 * 120));
+    EXPECT_TRUE(Manager()->Save());  // nothing is stored, and that is no failure
+
+    Tap("BackMenuBtn");
+    harness->StepFrame();
+    EXPECT_EQ(Random::CurrentSeed(), mainSeed);
+    EXPECT_EQ(engine.LevelListData().List, shipped);
+    EXPECT_EQ(Manager()->Record(), kProgress);
 }
 
 TEST_F(DailyRunTest, WithoutAClipboardTheScreenSaysHowToShare) {

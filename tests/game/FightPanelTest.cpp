@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FightPanelTest, TheLevelLabelShowsTheCurrentLevelCountedFromOne) {
     Boot({CountingLevel(1), CountingLevel(1), CountingLevel(1)});
-    gm->Data.CurLevel = 3;
+    gm->Record().CurLevel = 3;
     auto* panel = ui->PushUIPanel<FightPanel>(FightPanel::Param{CountingLevel(1)});
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->_LevelText->text, "Level 3");
@@ -145,7 +145,7 @@ TEST_F(FightPanelTest, ALevelNamingAPointTheMapLacksSkipsThoseAnimalsAndStillEnd
     for (const auto& line : log.Lines()) skipped += line.find("no start point named top_9") != std::string::npos;
     EXPECT_EQ(skipped, 3u);
 
-    gm->Data.CurLevel = 2;
+    gm->Record().CurLevel = 2;
     gm->ChangeState(EGameState::Playing);
     EXPECT_EQ(FramesToQuestion(), brokenFrames);
 }

@@ -67,8 +67,8 @@ struct GameFlowTest : ::testing::Test {
         ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
     }
     void StartFromMenu() {
-        gm->Data.CurLevel = gm->Data.GetStartLevel();
-        gm->Data.CurSorce = gm->GetTotalSorce(gm->Data.GetCurLevel());
+        gm->Record().CurLevel = gm->Record().GetStartLevel();
+        gm->Record().CurSorce = gm->GetTotalSorce(gm->Record().GetCurLevel());
         gm->ChangeState(EGameState::Playing);
     }
 };
@@ -78,7 +78,7 @@ TEST_F(GameFlowTest, StartUpWithNoSavedRecordShowsTheMenuWithANewRecord) {
     Boot({Level(2)});
     EXPECT_EQ(gm->GetState(), EGameState::Ready);
     EXPECT_EQ(Stack(), std::vector<std::string>{"MenuPanel"});
-    EXPECT_EQ(gm->Data, Model::GameData{});
+    EXPECT_EQ(gm->Record(), Model::GameData{});
     EXPECT_TRUE(log.Contains("Load GameData Fail"));
     EXPECT_EQ(GameDefine::AnimalMoveDuration, GameDefine::ANIMAL_MOVE_DURATION);
 }
@@ -116,24 +116,24 @@ TEST_F(GameFlowTest, TheMilestoneScreenShowsOncePerLevel) {
     EXPECT_EQ(Stack().back(), "PassedStartLevelPanel");
 
     // A fall-back to level 2 and a second win there: no milestone screen again.
-    gm->Data.StartLevel = 2;
+    gm->Record().StartLevel = 2;
     gm->ChangeState(EGameState::Playing);
     PlayToQuestion();
     gm->ChangeState(EGameState::MaybeLose);
     gm->ChangeState(EGameState::Lose);
     gm->ChangeState(EGameState::Playing);
-    EXPECT_EQ(gm->Data.CurLevel, 2);
+    EXPECT_EQ(gm->Record().CurLevel, 2);
     PlayToQuestion();
     gm->ChangeState(EGameState::Win);
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
-    EXPECT_EQ(gm->Data.CurLevel, 3);
+    EXPECT_EQ(gm->Record().CurLevel, 3);
 }
 
 TEST_F(GameFlowTest, WinningTheLastLevelShowsTheFinalScreenAndFallsBack) {
     Boot({Level(2), Level(3)});
-    gm->Data.StartLevel = 2;
+    gm->Record().StartLevel = 2;
     StartFromMenu();
-    EXPECT_EQ(gm->Data.CurSorce, 2);  // the scores below the start level
+    EXPECT_EQ(gm->Record().CurSorce, 2);  // the scores below the start level
     PlayToQuestion();
     gm->ChangeState(EGameState::Win);
     EXPECT_EQ(gm->GetState(), EGameState::GameOver);
@@ -148,7 +148,7 @@ TEST_F(GameFlowTest, WinningTheLastLevelShowsTheFinalScreenAndFallsBack) {
 
 TEST_F(GameFlowTest, ALevelBeyondTheListShowsTheFinalScreenWithoutLaunching) {
     Boot({Level(2)});
-    gm->Data.CurLevel = 5;
+    gm->Record().CurLevel = 5;
     gm->ChangeState(EGameState::Playing);
     EXPECT_EQ(Stack(), (std::vector<std::string>{"MenuPanel", "ResultWinPanel"}));
     EXPECT_FALSE(engine->IsPlaying());
@@ -162,7 +162,7 @@ TEST_F(GameFlowTest, ReviveIsCountedAndReplaysTheSameLevel) {
     EXPECT_EQ(Stack().back(), "ResultLosePanel");
     gm->ChangeState(EGameState::Revive);
     EXPECT_EQ(Saved().RevivedTimes, 1);
-    EXPECT_EQ(gm->Data.CurLevel, 1);
+    EXPECT_EQ(gm->Record().CurLevel, 1);
     EXPECT_EQ(Stack(), std::vector<std::string>{"FightPanel"});
     PlayToQuestion();  // the replayed level hands over to its question as well
 }
@@ -180,13 +180,13 @@ TEST_P(LossChoiceTest, FallsBackToTheStartLevelFirst) {
     StartFromMenu();
     PlayToQuestion();
     gm->ChangeState(EGameState::Win);
-    gm->Data.RevivedTimes = 1;
+    gm->Record().RevivedTimes = 1;
     PlayToQuestion();
     gm->ChangeState(EGameState::MaybeLose);
     gm->ChangeState(EGameState::Lose);
     gm->ChangeState(GetParam().after);
-    EXPECT_EQ(gm->Data.CurLevel, 1);
-    EXPECT_EQ(gm->Data.CurSorce, 0);
+    EXPECT_EQ(gm->Record().CurLevel, 1);
+    EXPECT_EQ(gm->Record().CurSorce, 0);
     EXPECT_EQ(Saved().RevivedTimes, 0);
     EXPECT_EQ(Saved().MaxSorce, 2);
     EXPECT_EQ(Stack().back(), GetParam().top);
@@ -221,7 +221,7 @@ TEST_F(GameFlowTest, ALevelWithNoQuestionCountsAsAnsweredInsteadOfAskingAnOldOne
     StartFromMenu();
     PlayToQuestion();
     gm->ChangeState(EGameState::Win);  // level 1 asked a counting question
-    ASSERT_TRUE(harness.StepUntil([&] { return gm->Data.CurLevel == 3; }, 60 * 60));
+    ASSERT_TRUE(harness.StepUntil([&] { return gm->Record().CurLevel == 3; }, 60 * 60));
     EXPECT_TRUE(log.Contains("no question could be built"));
     EXPECT_EQ(Stack(), std::vector<std::string>{"FightPanel"});
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
@@ -230,7 +230,7 @@ TEST_F(GameFlowTest, ALevelWithNoQuestionCountsAsAnsweredInsteadOfAskingAnOldOne
 TEST_F(GameFlowTest, UnreadableProgressIsKeptAsideAndANewRecordStarts) {
     KeyValueStore::Main().SetString("GameData", "{ not json");
     Boot({Level(2)});
-    EXPECT_EQ(gm->Data, Model::GameData{});
+    EXPECT_EQ(gm->Record(), Model::GameData{});
     const auto copies = KeyValueStore::Main().Keys("GameData.bad.");
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(KeyValueStore::Main().GetString(copies[0]), "{ not json");
@@ -240,9 +240,9 @@ TEST_F(GameFlowTest, UnreadableProgressIsKeptAsideAndANewRecordStarts) {
 TEST_F(GameFlowTest, SavedProgressLoadsAndWrongMembersKeepDefaults) {
     KeyValueStore::Main().SetString("GameData", R"({"CurLevel": 3, "MaxSorce": "lots", "StartLevel": 2})");
     Boot({Level(2)});
-    EXPECT_EQ(gm->Data.CurLevel, 3);
-    EXPECT_EQ(gm->Data.StartLevel, 2);
-    EXPECT_EQ(gm->Data.MaxSorce, 0);
+    EXPECT_EQ(gm->Record().CurLevel, 3);
+    EXPECT_EQ(gm->Record().StartLevel, 2);
+    EXPECT_EQ(gm->Record().MaxSorce, 0);
     EXPECT_TRUE(log.Contains("Load GameData Succeed"));
     EXPECT_TRUE(log.Contains("MaxSorce"));
 }

@@ -98,7 +98,7 @@ TEST_F(KindTableTest, ContentAskingAKindWithoutItsScreenIsRefusedWithOneMessage)
 TEST_F(KindTableTest, AQuestionWhoseAnswerScreenCannotOpenEndsInTheLossScreenWithTheReason) {
     Boot({CountingLevel(2)});
     TakeAway(StatQuestionCfg::kKind, true);
-    gm->Data.CurLevel = 1;
+    gm->Record().CurLevel = 1;
     gm->ChangeState(EGameState::Playing);
     ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() != EGameState::Playing; }, 60 * 60));
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "never left waiting on the map";
@@ -117,7 +117,7 @@ TEST_F(KindTableTest, AQuestionWhoseAnswerScreenCannotOpenEndsInTheLossScreenWit
 TEST_F(KindTableTest, AReplayWhoseScreenCannotOpenGoesBackToTheMenu) {
     Boot({CountingLevel(2)});
     TakeAway(StatQuestionCfg::kKind, false);
-    gm->Data.CurLevel = 1;
+    gm->Record().CurLevel = 1;
     gm->ChangeState(EGameState::Playing);
     ASSERT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
     gm->ChangeState(EGameState::Lose);

@@ -55,10 +55,10 @@ TEST_F(MenuPanelTest, ANewPlayerSeesBestScoreZeroNoSwitchesAndStartsAtLevelOne) 
     EXPECT_TRUE(log.Contains("OnStartBtnCilcked"));
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
     EXPECT_EQ(Top(), "FightPanel");
-    EXPECT_EQ(gm->Data.StartLevel, 0);
+    EXPECT_EQ(gm->Record().StartLevel, 0);
     EXPECT_EQ(Saved().StartLevel, 0);
-    EXPECT_EQ(gm->Data.CurLevel, 1);
-    EXPECT_EQ(gm->Data.CurSorce, 0);
+    EXPECT_EQ(gm->Record().CurLevel, 1);
+    EXPECT_EQ(gm->Record().CurSorce, 0);
 }
 
 TEST_F(MenuPanelTest, TheFirstMenuShowsTheStoredBestScore) {
@@ -126,9 +126,9 @@ TEST_P(StartChoiceTest, TheStartButtonStoresTheChoiceAndStartsThereWithTheScores
     }
     Tap("StartBtn");
     EXPECT_EQ(Saved().StartLevel, c.startLevel);
-    EXPECT_EQ(gm->Data.CurLevel, c.curLevel);
-    EXPECT_EQ(gm->Data.CurSorce, c.curSorce);
-    EXPECT_EQ(gm->Data.CurSorce, gm->GetTotalSorce(c.curLevel));
+    EXPECT_EQ(gm->Record().CurLevel, c.curLevel);
+    EXPECT_EQ(gm->Record().CurSorce, c.curSorce);
+    EXPECT_EQ(gm->Record().CurSorce, gm->GetTotalSorce(c.curLevel));
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
     EXPECT_TRUE(log.Contains("++++++++++++++++++++++++++CurLevel:" + std::to_string(c.curLevel)));
 }
@@ -145,15 +145,15 @@ TEST_F(MenuPanelTest, AStartTapInTheMenusFirstFrameStillReadsTheSavedSwitch) {
     Boot(Levels(30), kBands);
     Tap("StartBtn");  // delivered before the menu's components first start
     EXPECT_EQ(Saved().StartLevel, 7);
-    EXPECT_EQ(gm->Data.CurLevel, 7);
+    EXPECT_EQ(gm->Record().CurLevel, 7);
 }
 
 TEST_F(MenuPanelTest, AnotherMenuAfterALossIsBuiltAfresh) {
     Boot(Levels(30), kBands);
     harness.StepFrame();
     EXPECT_TRUE(Switches().empty());
-    gm->Data.MaxPassedLevel = 8;  // as if the player had come this far
-    gm->Data.MaxSorce = 16;
+    gm->Record().MaxPassedLevel = 8;  // as if the player had come this far
+    gm->Record().MaxSorce = 16;
     StartAndLose();
     Tap("BackMenuBtn");
     harness.StepFrame();

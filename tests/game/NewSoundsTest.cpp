@@ -53,7 +53,7 @@ TEST_P(NewSoundsTest, PickupsTicksAndTheFanfarePlayAtTheirMoments) {
     size_t pickups = 0;
     for (int level = scene.engine->LevelCount(); level > 0 && pickups == 0; --level) {
         audio.ClearHistory();
-        gm->Data.CurLevel = level;
+        gm->Record().CurLevel = level;
         gm->ChangeState(EGameState::Playing);
         ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
         pickups = scene.engine->FoodAndAnimalList().size();
@@ -79,7 +79,7 @@ TEST_P(NewSoundsTest, PickupsTicksAndTheFanfarePlayAtTheirMoments) {
     harness->StepSeconds(ResultLosePanel::kIgnoreInputSeconds);  // until the loss screen takes taps
     Tap("ReviveBtn");
     ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
-    gm->Data.CurLevel = scene.engine->LevelCount();
+    gm->Record().CurLevel = scene.engine->LevelCount();
     ExpectEffect("Audio/Fanfare", 0);
     gm->ChangeState(EGameState::Win);
     ASSERT_EQ(Top(), "ResultWinPanel");

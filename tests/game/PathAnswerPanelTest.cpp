@@ -154,7 +154,7 @@ TEST_F(PathAnswerPanelTest, TappingTheRightOptionWins) {
     EXPECT_TRUE(log.Contains("回答正确"));
     EXPECT_TRUE(panel->_MaskImage->GetNode()->ActiveSelf());
     EXPECT_TRUE(panel->RightOptionView()->_AnswerButtonView->IsRightShown());
-    ASSERT_TRUE(harness.StepUntil([&] { return scene.manager->Data.GetCurLevel() == 2; }, 60 * 10));
+    ASSERT_TRUE(harness.StepUntil([&] { return scene.manager->Record().GetCurLevel() == 2; }, 60 * 10));
 }
 
 TEST_F(PathAnswerPanelTest, AWrongTapMarksItThenTheRightOptionThenLoses) {
@@ -176,7 +176,7 @@ TEST_F(PathAnswerPanelTest, AWrongTapMarksItThenTheRightOptionThenLoses) {
 }
 
 TEST_F(PathAnswerPanelTest, OptionViewsBeyondTheThreeOptionsStayEmpty) {
-    scene.manager->Data.CurLevel = 1;
+    scene.manager->Record().CurLevel = 1;
     scene.manager->ChangeState(EGameState::Playing);
     scene.engine->StopAllRoutines();
     scene.engine->GameQuestion = std::make_shared<PathQuestion>(Routes({{1, 1}, {2, 2}}));

@@ -85,7 +85,7 @@ TEST_F(ProgressStoreTest, ADamagedRecordIsKeptAsideTheGameSavesAnewAndThePlayerI
     Boot(Levels(5));
     harness.StepFrame();
     EXPECT_EQ(TextOf("StoreNoticeText"), "存档有损坏，已另存备份");
-    EXPECT_EQ(gm->Data.MaxPassedLevel, 40);  // what could be read is kept
+    EXPECT_EQ(gm->Record().MaxPassedLevel, 40);  // what could be read is kept
     PlayAWinAndALoss();
     const auto copies = KeyValueStore::Main().Keys("GameData.bad.");
     ASSERT_EQ(copies.size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(ProgressStoreTest, WhileAnotherGameHoldsTheFolderNothingIsSavedAndThePlay
     Boot(Levels(5));
     harness.StepFrame();
     EXPECT_EQ(TextOf("StoreNoticeText"), "另一个游戏正在使用存档，本次进度不会保存");
-    EXPECT_EQ(gm->Data.MaxSorce, 40);  // the progress shows, and is played on
+    EXPECT_EQ(gm->Record().MaxSorce, 40);  // the progress shows, and is played on
     PlayAWinAndALoss();
     EXPECT_EQ(TextOf("StoreNoticeText"), "另一个游戏正在使用存档，本次进度不会保存");
     EXPECT_EQ(LinesWith("Save GameData Fail"), 0);  // not a failure of this game's saves

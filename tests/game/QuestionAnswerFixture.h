@@ -74,7 +74,7 @@ struct QuestionAnswerFixture : ::testing::Test {
     }
 
     void StartLevel() {
-        gm->Data.CurLevel = 1;
+        gm->Record().CurLevel = 1;
         gm->ChangeState(EGameState::Playing);
     }
     // Plays the level until the flow pushes its answer screen.

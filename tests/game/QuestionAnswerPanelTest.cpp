@@ -107,7 +107,7 @@ TEST_P(AnswerMomentTest, AnAnswerFreezesTheCountdownAndTheTimeoutNeverFires) {
     harness.StepSeconds(6);
     EXPECT_EQ(Entered("MaybeLose_Enter"), 0);
     EXPECT_TRUE(Played("Audio/Wrong").empty());
-    EXPECT_EQ(gm->Data.CurLevel, 2);
+    EXPECT_EQ(gm->Record().CurLevel, 2);
 }
 
 // Right after the screen shows, midway, and in the last frame before time is up
@@ -135,7 +135,7 @@ TEST_F(QuestionAnswerPanelTest, ARightAnswerOnAThirtyPointLevelRequestsWinFourAn
     harness.StepFrame();
     EXPECT_EQ(Now() - clickedAt, 4 * kSecond + kSecond / 2);
     EXPECT_TRUE(log.Contains("Win_Enter"));
-    EXPECT_EQ(gm->Data.CurSorce, 30);
+    EXPECT_EQ(gm->Record().CurSorce, 30);
     EXPECT_EQ(gm->GetState(), EGameState::Playing);
 }
 
@@ -194,7 +194,7 @@ TEST_P(CountUpTapTest, ATapDuringTheCountUpEndsItAtOnceAndWinFollowsAfterThePaus
     }
     ASSERT_TRUE(harness.StepUntil([&] { return log.Contains("Win_Enter"); }, 600));
     EXPECT_EQ(std::llround(static_cast<double>(Now() - clickedAt) * 60 / kSecond), c.winFrame);
-    EXPECT_EQ(gm->Data.CurSorce, 30);
+    EXPECT_EQ(gm->Record().CurSorce, 30);
     EXPECT_EQ(Entered("Win_Enter"), 1);
 }
 

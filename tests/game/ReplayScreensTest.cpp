@@ -36,7 +36,7 @@ protected:
     }
     // Plays level `level` to its question, loses it and enters the replay, as the loss screen does.
     VideoPanel* PlayLoseAndReplay(int32_t level) {
-        gm->Data.CurLevel = level;
+        gm->Record().CurLevel = level;
         gm->ChangeState(EGameState::Playing);
         EXPECT_TRUE(harness.StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 60));
         gm->ChangeState(EGameState::Lose);
@@ -60,7 +60,7 @@ TEST_F(ReplayScreensTest, TheReplayShowsTheLostLevelsNumberAndTheQuestionAsAsked
     Boot({CountingLevel(2), CountingLevel(2), CountingLevel(3)});
     VideoPanel* panel = PlayLoseAndReplay(3);
     ASSERT_NE(dynamic_cast<StatVideoPanel*>(panel), nullptr);
-    EXPECT_EQ(gm->Data.GetCurLevel(), 1) << "progress fell back before the replay";
+    EXPECT_EQ(gm->Record().GetCurLevel(), 1) << "progress fell back before the replay";
     EXPECT_EQ(panel->_LevelText->text, "Level 3");
     auto question = std::dynamic_pointer_cast<Model::Question::StatQuestion>(engine->GameQuestion);
     ASSERT_NE(question, nullptr);

@@ -24,9 +24,9 @@ const std::vector<PassedLevelDescCfg> kBands = {{1, 3, "第1-2关：起步", tru
 struct ResultScreensTest : MenuResultFixture {
     // Plays `level` (with the run started at `start`) up to its question.
     void PlayLevel(int32_t level, int32_t start = 1) {
-        gm->Data.StartLevel = start;
-        gm->Data.CurLevel = level;
-        gm->Data.CurSorce = gm->GetTotalSorce(level);
+        gm->Record().StartLevel = start;
+        gm->Record().CurLevel = level;
+        gm->Record().CurSorce = gm->GetTotalSorce(level);
         gm->ChangeState(EGameState::Playing);
         PlayToQuestion();
     }
@@ -62,12 +62,12 @@ TEST_P(LossButtonTest, LeadsToItsState) {
     Tap(b.button);
     EXPECT_EQ(gm->GetState(), b.state);
     EXPECT_EQ(Top(), b.top);
-    EXPECT_EQ(gm->Data.CurLevel, b.curLevel);
+    EXPECT_EQ(gm->Record().CurLevel, b.curLevel);
     EXPECT_EQ(Saved().RevivedTimes, b.revivedTimes);
     if (b.state != EGameState::Revive) {
         EXPECT_TRUE(log.Contains("Lose_Enter"));
         EXPECT_TRUE(log.Contains("Lose_Exit"));
-        EXPECT_EQ(gm->Data.CurSorce, 1);  // the score of level 1, below the start level
+        EXPECT_EQ(gm->Record().CurSorce, 1);  // the score of level 1, below the start level
     }
 }
 
@@ -175,7 +175,7 @@ struct LateTapTest : ResultScreensTest, ::testing::WithParamInterface<LateTap> {
             ASSERT_EQ(gm->GetState(), EGameState::MaybeLose) << when << " at " << spot.x << "," << spot.y;
             ASSERT_EQ(Top(), "ResultLosePanel") << when;
         }
-        EXPECT_EQ(gm->Data.RevivedTimes, 0) << "no revive spent";
+        EXPECT_EQ(gm->Record().RevivedTimes, 0) << "no revive spent";
     }
 };
 QuestionCfgPtr Counting() { return std::make_shared<StatQuestionCfg>(); }
@@ -352,7 +352,7 @@ TEST_P(FinalButtonTest, AfterTheLastLevelLeadsToItsState) {
     Tap(GetParam().button);
     EXPECT_EQ(gm->GetState(), GetParam().state);
     EXPECT_EQ(Top(), GetParam().top);
-    EXPECT_EQ(gm->Data.CurLevel, 3);  // the run fell back to its start level
+    EXPECT_EQ(gm->Record().CurLevel, 3);  // the run fell back to its start level
     EXPECT_TRUE(log.Contains("GameOver_Exit"));
 }
 
@@ -373,7 +373,7 @@ struct FinalScoreTest : ResultScreensTest, ::testing::WithParamInterface<FinalSc
 
 TEST_P(FinalScoreTest, TheFinalScreenShowsTheRunsScoreAndTheBestWithAFanfare) {
     Boot(Levels(4), kBands);  // 2 points a level: a whole run makes 8
-    gm->Data.MaxSorce = GetParam().bestBefore;
+    gm->Record().MaxSorce = GetParam().bestBefore;
     PlayLevel(4, 3);
     platform.Audio().ClearHistory();
     gm->ChangeState(EGameState::Win);
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Result, FinalScoreTest,
 
 TEST_F(ResultScreensTest, TheFinalScreenOfALevelBeyondTheListOnlyLeadsBackToTheMenu) {
     Boot(Levels(2));
-    gm->Data.CurLevel = 5;
+    gm->Record().CurLevel = 5;
     gm->ChangeState(EGameState::Playing);
     ASSERT_EQ(Top(), "ResultWinPanel");
     harness.StepFrame();

@@ -241,7 +241,7 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
                                          "SequenceQuestionAnswerPanel", "PathQuestionAnswerPanel"};
     const int levels = scene.engine->LevelCount();
     for (int level = 1; level <= levels && asked.size() < kinds.size(); ++level) {
-        gm->Data.CurLevel = level;
+        gm->Record().CurLevel = level;
         gm->ChangeState(EGameState::Playing);
         harness->StepSeconds(1);
         if (level == 1) ExpectLooksRight("play screen");

@@ -298,7 +298,7 @@ TEST_P(OrderJudgeTest, ACommittedOrderIsJudgedByKindOnly) {
         EXPECT_TRUE(log.Contains("回答正确"));
         EXPECT_TRUE(panel->_CommitBtn->IsRightShown());
         // Win raises the level and starts the next one at once.
-        ASSERT_TRUE(harness.StepUntil([&] { return scene.manager->Data.GetCurLevel() == 2; }, 60 * 10));
+        ASSERT_TRUE(harness.StepUntil([&] { return scene.manager->Record().GetCurLevel() == 2; }, 60 * 10));
         EXPECT_EQ(State(), EGameState::Playing);
     } else {
         EXPECT_TRUE(log.Contains("回答错误"));

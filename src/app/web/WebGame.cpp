@@ -43,7 +43,7 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_state() {
     const auto& question = m.GameEngine() ? m.GameEngine()->GameQuestion : nullptr;
     gOut = fmt::format(
         R"({{"state":"{}","level":{},"score":{},"best":{},"micros":{},"frames":{},"question":"{}"}})",
-        ToString(m.GetState()), m.Data.GetCurLevel(), m.Data.CurSorce, m.Data.MaxSorce, Clock::Main().NowMicros(),
+        ToString(m.GetState()), m.Record().GetCurLevel(), m.Record().CurSorce, m.Record().MaxSorce, Clock::Main().NowMicros(),
         Clock::Main().Frame(), question ? std::string(question->TypeName()) : std::string());
     return gOut.c_str();
 }
