@@ -49,9 +49,15 @@ bool QuestionAnswerPanel::FinishAnswer() {
     mAnswerFinished = true;
     StopAllRoutines();
     if (_CountDownLine) _CountDownLine->StopAnima();
+    TakeAnswer();
+    return true;
+}
+
+void QuestionAnswerPanel::TakeAnswer() {
+    mAnswerFinished = true;
     ShowMask();
     OnAnswerFinished();
-    return true;
+    if (GameManager* gm = GameManager::Instance()) gm->OnAnswered.Invoke();
 }
 
 void QuestionAnswerPanel::ShowMask() {
@@ -61,10 +67,8 @@ void QuestionAnswerPanel::ShowMask() {
 Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
     co_await WaitSeconds{static_cast<float>(duration)};
     // Time is up: a tap from now on is not judged. The timeout marks no button.
-    mAnswerFinished = true;
     if (_CountDownLine) _CountDownLine->ShowTimeUp();
-    ShowMask();
-    OnAnswerFinished();
+    TakeAnswer();
     ShowRightAnswer();
     if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::TimeUp;
     RequestState(EGameState::MaybeLose);

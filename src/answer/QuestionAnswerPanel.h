@@ -128,6 +128,8 @@ private:
     std::shared_ptr<Model::Question::QuestionBase> CurrentQuestionBase() const;
     void LogMissingQuestion() const;
     Routine WinAfterPause();
+    // Marks the answer taken, shows the mask and raises the manager's OnAnswered.
+    void TakeAnswer();
     bool mAnswerFinished = false;
     bool mRightSequence = false;  // the right-answer routine is waiting for the count-up
 };

@@ -2,28 +2,27 @@
 #include "flow/AnswerRecorder.h"
 
 #include "config/QuestionKind.h"
-#include "flow/AnswerScreen.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 
 AnswerRecorder::~AnswerRecorder() {
-    if (mSubscribed && GameManager::Instance() == mSubscribed)
+    if (mSubscribed && GameManager::Instance() == mSubscribed) {
         mSubscribed->OnStateChanged.Remove(this, &AnswerRecorder::OnStateChanged);
+        mSubscribed->OnAnswered.Remove(this, &AnswerRecorder::OnAnswered);
+    }
 }
 
 void AnswerRecorder::Awake() {
     if (!ClaimInstance("AnswerRecorder")) return;
     mHistory.Load();
     _GameManager->OnStateChanged.Add(this, &AnswerRecorder::OnStateChanged);
+    _GameManager->OnAnswered.Add(this, &AnswerRecorder::OnAnswered);
     mSubscribed = _GameManager;
 }
 
-
-void AnswerRecorder::Update() {
-    if (!mAsked || mAsked->answeredMicros || !_GameManager || !_GameManager->UIManager()) return;
-    auto* panel = dynamic_cast<AnswerScreen*>(_GameManager->UIManager()->Top());
-    if (panel && panel->IsAnswerFinished()) mAsked->answeredMicros = Clock::Main().NowMicros();
+void AnswerRecorder::OnAnswered() {
+    if (mAsked && !mAsked->answeredMicros) mAsked->answeredMicros = Clock::Main().NowMicros();
 }
 
 void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {

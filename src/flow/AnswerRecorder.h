@@ -2,8 +2,9 @@
 // flow: the game manager's state changes. Entering QuestionAnswer notes the
 // level, the question's kind, the score so far and the time; leaving it for
 // Win (right) or MaybeLose (wrong, or out of time) appends the answer. The
-// answer time runs to the frame the answer screen took the answer (or to the
-// end of the countdown), not to the end of its animation.
+// answer time runs to the frame the answer screen took the answer (its
+// OnAnswered: a commit, or the end of the countdown), not to the end of its
+// animation.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,6 @@ public:
     AnswerHistory& History() { return mHistory; }
 
     void Awake() override;
-    void Update() override;
     ~AnswerRecorder() override;
 
 private:
@@ -36,6 +36,7 @@ private:
         std::optional<int64_t> answeredMicros;
     };
     void OnStateChanged(EGameState from, EGameState to);
+    void OnAnswered();
 
     GameManager* _GameManager;
     AnswerHistory mHistory;

@@ -45,6 +45,8 @@ public:
     // Raised after a change has run completely (nested changes included), with
     // the state before it and the state asked for; an ignored request raises nothing.
     Event<EGameState, EGameState> OnStateChanged;
+    // Raised by the answer screen in the frame it takes the answer: a commit or the time-out.
+    Event<> OnAnswered;
 
     EasyUIManager::UIManager* UIManager() const { return _UIMgr; }
     ::GameEngine* GameEngine() const { return _GameEngine; }
