@@ -113,7 +113,7 @@ class Bench:
         values = {}
         for _ in range(max(3, self.runs // 3)):
             _, _, out, _ = run([self.tool("frame_replay"), self.save_dir(), screen], env)
-            for key, value in re.findall(r"^(\w+_ms|batches) ([0-9.]+)$", out, re.M):
+            for key, value in re.findall(r"^(\w+_ms|batches|calls) ([0-9.]+)$", out, re.M):
                 values.setdefault(key, []).append(float(value))
         return {k: med(v) for k, v in values.items()}
 
@@ -256,7 +256,7 @@ def main():
     f_menu = menu["game_ms"] / menu["bare_ms"]
     per_level = speeds["long"] / speeds["30"]
     rows = [
-        ("CPU per play frame", f"{play['game_ms']:.2f} ms ({play['batches']:.0f} batches)",
+        ("CPU per play frame", f"{play['game_ms']:.2f} ms ({play['batches']:.0f} batches in {play['calls']:.0f} triangle calls)",
          f"bare clear+present {play['bare_ms']:.2f} ms; plain-SDL replica {play['replica_ms']:.2f} ms; "
          f"its own draw list through plain SDL {play['replay_ms']:.2f} ms",
          f"{f_bare:.1f}x bare; {f_replica:.2f}x replica; {play['game_ms'] / play['replay_ms']:.2f}x its list",
@@ -264,7 +264,7 @@ def main():
          verdict(f_bare <= 4 and f_replica <= 1.2,
                  f"{f_bare / 4:.1f}x the bare target; the replica alone is {play['replica_ms'] / play['bare_ms']:.1f}x "
                  f"bare" + ("" if f_replica <= 1.2 else f"; {f_replica / 1.2:.2f}x the replica target"))),
-        ("Menu frame", f"{menu['game_ms']:.2f} ms ({menu['batches']:.0f} batches)",
+        ("Menu frame", f"{menu['game_ms']:.2f} ms ({menu['batches']:.0f} batches in {menu['calls']:.0f} triangle calls)",
          f"bare clear+present {menu['bare_ms']:.2f} ms", f"{f_menu:.1f}x", "<= 4x",
          verdict(f_menu <= 4, f"{f_menu / 4:.1f}x the target")),
         ("Start to first frame", f"{sg * 1e3:.0f} ms", f"bare window drawing two quads {sb * 1e3:.0f} ms",

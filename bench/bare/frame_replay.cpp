@@ -72,8 +72,10 @@ Replay Prepare(const DrawList& list, const SdlRenderer& renderer) {
         if (batch.texture != 0 && !texture) continue;
         r.textures.push_back(texture);
         auto& v = r.vertices.emplace_back();
-        for (const DrawVertex& d : batch.vertices)
-            v.push_back({{d.position.x, d.position.y}, {d.color.r, d.color.g, d.color.b, d.color.a}, {d.uv.x, d.uv.y}});
+        for (const DrawVertex& d : batch.vertices) {
+            const Vec2 uv = renderer.TextureUv(batch.texture, d.uv);
+            v.push_back({{d.position.x, d.position.y}, {d.color.r, d.color.g, d.color.b, d.color.a}, {uv.x, uv.y}});
+        }
         r.indices.push_back(batch.indices);
     }
     return r;
@@ -227,6 +229,7 @@ int main(int argc, char** argv) {
             std::printf("game_ms %.4f\nbare_ms %.4f\n", Median(game) * 1e3, Median(bare) * 1e3);
             if (play) std::printf("replica_ms %.4f\nreplay_ms %.4f\n", Median(copy) * 1e3, Median(replay) * 1e3);
             std::printf("batches %zu\n", recorder.last.Batches().size());
+            std::printf("calls %d\n", real->LastCalls());
         }
     }
     Backend::Reset();

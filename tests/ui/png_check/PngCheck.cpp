@@ -1,8 +1,9 @@
 // ui_png_check FILE: exit 0 when FILE is a PNG picture that is not blank (at
 // least 16 distinct colours, and no colour covering nearly all of it).
-// ui_png_check --compare A B MEAN: prints how far two pictures of one size lie
-// apart (the mean and largest difference of a colour channel, the share of
-// pixels that differ); exit 0 when the mean is at most MEAN.
+// ui_png_check --compare A B MEAN [LARGEST]: prints how far two pictures of one
+// size lie apart (the mean and largest difference of a colour channel, the
+// share of pixels that differ); exit 0 when the mean is at most MEAN and no
+// channel differs by more than LARGEST (any amount when it is not given).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -24,7 +25,7 @@ SDL_Surface* LoadRgba(const char* file) {
     return s;
 }
 
-int Compare(const char* a, const char* b, double maxMean) {
+int Compare(const char* a, const char* b, double maxMean, int maxLargest) {
     SDL_Surface* x = LoadRgba(a);
     SDL_Surface* y = LoadRgba(b);
     int code = 1;
@@ -49,7 +50,7 @@ int Compare(const char* a, const char* b, double maxMean) {
         const double mean = static_cast<double>(sum) / (pixels * 3);
         std::printf("%s against %s: mean difference %.3f, largest %d, %.1f%% of pixels differ\n", a, b, mean, largest,
                     100.0 * static_cast<double>(differing) / pixels);
-        code = mean <= maxMean ? 0 : 1;
+        code = mean <= maxMean && largest <= maxLargest ? 0 : 1;
     } else if (x && y) {
         std::fprintf(stderr, "ui_png_check: %s and %s differ in size\n", a, b);
     }
@@ -60,9 +61,10 @@ int Compare(const char* a, const char* b, double maxMean) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--compare") return Compare(argv[2], argv[3], std::atof(argv[4]));
+    if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--compare")
+        return Compare(argv[2], argv[3], std::atof(argv[4]), argc == 6 ? std::atoi(argv[5]) : 255);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: ui_png_check FILE | ui_png_check --compare A B MEAN\n");
+        std::fprintf(stderr, "usage: ui_png_check FILE | ui_png_check --compare A B MEAN [LARGEST]\n");
         return 2;
     }
     SDL_Surface* loaded = IMG_Load(argv[1]);

@@ -87,6 +87,7 @@ bool SdlPlatform::Open(const Options& options) {
     // For comparing screenshots with frames drawn the plain way, and with whole pictures.
     mRenderer->plainDraw = Named(SDL_getenv("MP_DRAW_PLAIN"), "1");
     mRenderer->halfPictures = !Named(SDL_getenv("MP_WHOLE_PICTURES"), "1");
+    mRenderer->atlas = !Named(SDL_getenv("MP_NO_ATLAS"), "1");
     mAudio = std::make_unique<SdlAudio>();
     if (options.audio) mAudio->Open();
 

@@ -1,5 +1,6 @@
 // Texture bookkeeping, geometry batches and the PNG read-back.
-// Texture ids index one table shared by sprite and text textures.
+// Texture ids index one table shared by sprite and text textures, each entry a
+// texture of its own or a piece of an atlas page.
 #include "platform/backend/sdl/SdlRenderer.h"
 
 #include <SDL.h>
@@ -22,29 +23,53 @@ constexpr size_t kPreloadThreads = 4;
 // Frames the GL driver may queue before a present waits: two keep the CPU and
 // the drawing side by side without letting either run ahead.
 constexpr int kMaxFramesInFlight = 2;
+// Pictures larger than this keep textures of their own: the meadow, which is
+// drawn opaque and may be halved, would fill a page alone.
+constexpr int kAtlasPictureArea = 512 * 512;
+
+// A texture coordinate of a picture's own, in the texture it lies in.
+Vec2 PieceUv(const AtlasPiece& p, Vec2 uv) { return {p.u0 + uv.x * (p.u1 - p.u0), p.v0 + uv.y * (p.v1 - p.v0)}; }
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts* fonts, Vec2 reference)
-    : mRenderer(renderer), mFonts(fonts), mReference(reference), mFences(std::make_unique<FrameFences>(kMaxFramesInFlight, [this] { Finish(); })) {}
+    : mRenderer(renderer),
+      mFonts(fonts),
+      mReference(reference),
+      mFences(std::make_unique<FrameFences>(kMaxFramesInFlight, [this] { Finish(); })),
+      mAtlas(std::make_unique<TextureAtlas>(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
     mFences.reset();
-    for (SDL_Texture* t : mTextures)
-        if (t) SDL_DestroyTexture(t);
+    for (const AtlasPiece& p : mPieces)
+        if (p.texture && p.page < 0) SDL_DestroyTexture(p.texture);
+}
+
+TextureId SdlRenderer::Keep(const AtlasPiece& piece, bool opaque) {
+    if (!mFreeIds.empty()) {
+        const TextureId id = mFreeIds.back();
+        mFreeIds.pop_back();
+        mPieces[id - 1] = piece;
+        mOpaque[id - 1] = opaque;
+        return id;
+    }
+    mPieces.push_back(piece);
+    mOpaque.push_back(opaque);
+    return static_cast<TextureId>(mPieces.size());
 }
 
 TextureId SdlRenderer::Keep(SDL_Texture* texture, bool opaque) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (!mFreeIds.empty()) {
-        const TextureId id = mFreeIds.back();
-        mFreeIds.pop_back();
-        mTextures[id - 1] = texture;
-        mOpaque[id - 1] = opaque;
-        return id;
-    }
-    mTextures.push_back(texture);
-    mOpaque.push_back(opaque);
-    return static_cast<TextureId>(mTextures.size());
+    AtlasPiece own;
+    own.texture = texture;
+    return Keep(own, opaque);
+}
+
+TextureId SdlRenderer::Make(SDL_Surface& surface, bool opaque) {
+    AtlasPiece piece;
+    if (atlas && !plainDraw && surface.w * surface.h <= kAtlasPictureArea && mAtlas->Add(surface, piece))
+        return Keep(piece, opaque);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, &surface);
+    return t ? Keep(t, opaque) : 0;
 }
 
 TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface, const std::string& file) {
@@ -54,12 +79,18 @@ TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface, const std::string& fi
     SDL_Surface* half = halfPictures && PictureScale() <= 0.5f && HalfPicture::Fits(*surface, opaque)
                             ? HalfPicture::Make(*surface)
                             : nullptr;
-    if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, half ? half : surface)) {
+    if (half) {
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, half)) {
+            info.id = Keep(t, opaque);
+            mHalved.emplace_back(info.id, file);
+        }
+    } else {
+        info.id = Make(*surface, opaque);
+    }
+    if (info.id != 0) {
         // Layout goes by the picture's own size, whatever size its texture has.
         info.width = surface->w;
         info.height = surface->h;
-        info.id = Keep(t, opaque);
-        if (half) mHalved.emplace_back(info.id, file);
     }
     if (half) SDL_FreeSurface(half);
     SDL_FreeSurface(surface);
@@ -79,21 +110,28 @@ void SdlRenderer::RestoreHalvedPictures() {
         if (surface) SDL_FreeSurface(surface);
         if (!full) continue;
         SDL_SetTextureBlendMode(full, SDL_BLENDMODE_BLEND);
-        SDL_DestroyTexture(mTextures[id - 1]);
-        mTextures[id - 1] = full;
+        SDL_DestroyTexture(mPieces[id - 1].texture);
+        mPieces[id - 1].texture = full;
     }
     mHalved.clear();
 }
 
 void SdlRenderer::Free(TextureId id) {
-    if (id < 1 || id > static_cast<TextureId>(mTextures.size()) || !mTextures[id - 1]) return;
-    SDL_DestroyTexture(mTextures[id - 1]);
-    mTextures[id - 1] = nullptr;
+    if (id < 1 || id > static_cast<TextureId>(mPieces.size()) || !mPieces[id - 1].texture) return;
+    AtlasPiece& piece = mPieces[id - 1];
+    if (piece.page >= 0) mAtlas->Remove(piece);
+    else SDL_DestroyTexture(piece.texture);
+    piece = {};
     mFreeIds.push_back(id);
 }
 
 SDL_Texture* SdlRenderer::Texture(TextureId id) const {
-    return id >= 1 && id <= static_cast<TextureId>(mTextures.size()) ? mTextures[id - 1] : nullptr;
+    return id >= 1 && id <= static_cast<TextureId>(mPieces.size()) ? mPieces[id - 1].texture : nullptr;
+}
+
+Vec2 SdlRenderer::TextureUv(TextureId id, Vec2 uv) const {
+    if (id < 1 || id > static_cast<TextureId>(mPieces.size())) return uv;
+    return PieceUv(mPieces[id - 1], uv);
 }
 
 PixelSize SdlRenderer::OutputSize() const {
@@ -136,9 +174,7 @@ TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool 
     }
     TextureInfo info;
     if (SDL_Surface* s = mFonts ? mFonts->Render(utf8, pixelSize, bold) : nullptr) {
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, s)) {
-            info = {Keep(t, false), s->w, s->h};
-        }
+        if (const TextureId id = Make(*s, false)) info = {id, s->w, s->h};
         SDL_FreeSurface(s);
     }
     mText.emplace(std::move(key), TextEntry{info, mFrame});
@@ -167,13 +203,16 @@ bool StartsWithBackdrop(const DrawBatch& batch, PixelSize out) {
 }  // namespace
 
 void SdlRenderer::Draw(const DrawList& list) {
-    std::vector<SDL_Vertex> vertices;
     const PixelSize out = OutputSize();
     if (!mHalved.empty() && PictureScale() > 0.5f) RestoreHalvedPictures();
+    const Vec2 white{TextureAtlas::WhiteU(), TextureAtlas::WhiteV()};
+    mCalls = 0;
     for (size_t b = 0; b < list.Batches().size(); ++b) {
         const DrawBatch& batch = list.Batches()[b];
-        SDL_Texture* texture = Texture(batch.texture);
-        if (batch.texture != 0 && !texture) continue;
+        const AtlasPiece* piece = batch.texture > 0 && batch.texture <= static_cast<TextureId>(mPieces.size())
+                                      ? &mPieces[batch.texture - 1]
+                                      : nullptr;
+        if (batch.texture != 0 && (!piece || !piece->texture)) continue;
         const int* indices = batch.indices.data();
         int count = static_cast<int>(batch.indices.size());
         if (!plainDraw && b == 0 && StartsWithBackdrop(batch, out)) {
@@ -185,19 +224,47 @@ void SdlRenderer::Draw(const DrawList& list) {
             if (count == 0) continue;
         }
         // Opaque pixels over anything are themselves: blending them only costs.
-        const bool opaque = !plainDraw && AllOpaque(batch) && (batch.texture == 0 || mOpaque[batch.texture - 1]);
-        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (texture) SDL_SetTextureBlendMode(texture, mode);
-        else SDL_SetRenderDrawBlendMode(mRenderer, mode);
-        vertices.clear();
-        vertices.reserve(batch.vertices.size());
-        for (const DrawVertex& v : batch.vertices)
-            vertices.push_back(
-                {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
-        SDL_RenderGeometry(mRenderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices, count);
+        const bool opaque = !plainDraw && AllOpaque(batch) && (!piece || mOpaque[batch.texture - 1]);
+        // A fill joins the pictures of a page around it, drawn from the page's white spot.
+        SDL_Texture* texture = piece ? piece->texture : nullptr;
+        const bool onPage = piece && piece->page >= 0;
+        const bool joins = !plainDraw && !mCall.indices.empty() &&
+                           (texture == mCall.texture || (!piece && mCall.texture && mCall.onPage) ||
+                            (onPage && mCall.fillsOnly));
+        if (!joins) Flush();
+        if (piece) {
+            if (mCall.fillsOnly) mCall.texture = texture;
+            mCall.fillsOnly = false;
+            mCall.onPage = onPage;
+        }
+        mCall.opaque = mCall.opaque && opaque;
+        const int base = static_cast<int>(mCall.vertices.size());
+        for (const DrawVertex& v : batch.vertices) {
+            const Vec2 uv = piece ? PieceUv(*piece, v.uv) : white;
+            mCall.vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {uv.x, uv.y}});
+        }
+        for (int i = 0; i < count; ++i) mCall.indices.push_back(base + indices[i]);
     }
+    Flush();
     DropUnusedText();
     ++mFrame;
+}
+
+void SdlRenderer::Flush() {
+    if (!mCall.indices.empty()) {
+        const SDL_BlendMode mode = mCall.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mCall.texture) SDL_SetTextureBlendMode(mCall.texture, mode);
+        else SDL_SetRenderDrawBlendMode(mRenderer, mode);
+        ++mCalls;
+        SDL_RenderGeometry(mRenderer, mCall.texture, mCall.vertices.data(), static_cast<int>(mCall.vertices.size()),
+                           mCall.indices.data(), static_cast<int>(mCall.indices.size()));
+    }
+    mCall.texture = nullptr;
+    mCall.opaque = true;
+    mCall.fillsOnly = true;
+    mCall.onPage = false;
+    mCall.vertices.clear();
+    mCall.indices.clear();
 }
 
 void SdlRenderer::DropUnusedText() {

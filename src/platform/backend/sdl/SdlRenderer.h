@@ -1,7 +1,8 @@
 // The desktop renderer on an SDL_Renderer: PNG textures through SDL2_image
 // (kept for the renderer's life), text textures through SdlFonts (dropped when
-// unused for a few seconds of frames), draw-list batches through
-// SDL_RenderGeometry, and the frame read back to a PNG before it is shown.
+// unused for a few seconds of frames), both packed into atlas pages where they
+// fit, draw-list batches through SDL_RenderGeometry (one call for consecutive
+// batches on the same page), and the frame read back to a PNG before it is shown.
 #pragma once
 
 #include <map>
@@ -12,11 +13,10 @@
 #include <vector>
 
 #include "platform/backend/Renderer.h"
+#include "platform/backend/sdl/TextureAtlas.h"
 #include "platform/core/Math.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
+struct SDL_Vertex;
 class SdlFonts;
 class FrameFences;
 
@@ -37,12 +37,21 @@ public:
 
     // The SDL texture behind an id, or null (for tools that draw a list themselves).
     SDL_Texture* Texture(TextureId id) const;
+    // Where the id's picture lies in its texture: a texture coordinate of the
+    // picture's own (0 to 1) in the texture behind the id.
+    Vec2 TextureUv(TextureId id, Vec2 uv) const;
     SDL_Renderer* Native() const { return mRenderer; }
 
-    // Every batch blended over the clear, the way frames were drawn before the
-    // backdrop became a clear and opaque pictures stopped blending; the pixels
-    // are the same, which tests compare.
+    // Every batch blended over the clear from a texture of its own, the way
+    // frames were drawn before the backdrop became a clear, opaque pictures
+    // stopped blending and pictures were packed into atlases; the pixels are the
+    // same, which tests compare. Set before any texture is made.
     bool plainDraw = false;
+    // Pictures and text on atlas pages where they fit; off (or with plainDraw),
+    // each has a texture of its own. Set before any texture is made.
+    bool atlas = true;
+    // Triangle calls the last Draw made.
+    int LastCalls() const { return mCalls; }
     // Large opaque pictures get half-size textures while the window is at most
     // half the reference size (see HalfPicture); off, every texture is whole.
     bool halfPictures = true;
@@ -59,6 +68,9 @@ public:
 
 private:
     TextureId Keep(SDL_Texture* texture, bool opaque);
+    TextureId Keep(const AtlasPiece& piece, bool opaque);
+    // A texture of the surface, on an atlas page where it fits (the surface is kept).
+    TextureId Make(SDL_Surface& surface, bool opaque);
     // A texture of the surface (decoded from `file`), which it frees; id 0 when
     // there is none. In a window at most half the reference size, large opaque
     // pictures get half-size textures.
@@ -67,6 +79,8 @@ private:
     void RestoreHalvedPictures();
     void Free(TextureId id);
     void DropUnusedText();
+    // Draws what has been gathered for one triangle call.
+    void Flush();
 
     struct TextEntry {
         TextureInfo info;
@@ -74,7 +88,7 @@ private:
     };
     SDL_Renderer* mRenderer;
     SdlFonts* mFonts;
-    std::vector<SDL_Texture*> mTextures;  // by id - 1; null when free
+    std::vector<AtlasPiece> mPieces;      // by id - 1: the texture (null when free) and the area in it
     std::vector<bool> mOpaque;            // by id - 1: every pixel has full alpha
     Vec2 mReference;
     std::vector<std::pair<TextureId, std::string>> mHalved;  // half-size textures and their files
@@ -82,7 +96,18 @@ private:
     std::map<std::string, TextureInfo> mFiles;
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
     long long mFrame = 0;
+    int mCalls = 0;
     std::unique_ptr<FrameFences> mFences;
+    std::unique_ptr<TextureAtlas> mAtlas;
+    // The triangle call being gathered: consecutive batches on one texture.
+    struct Call {
+        SDL_Texture* texture = nullptr;
+        bool opaque = true;
+        bool fillsOnly = true;
+        bool onPage = false;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    } mCall;
     bool mFinishKnown = false;
     void (*mGlFinish)() = nullptr;
 };
