@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "question/QuestionText.h"
 
 namespace {
 // How long the right mark shows before the score counts up.
@@ -159,26 +160,7 @@ std::string_view QuestionAnswerPanel::OptionValue(std::string_view btnName) {
 }
 
 std::string QuestionAnswerPanel::FormatText(std::string_view text, std::initializer_list<std::string_view> args) {
-    // One pass, so that a value holding braces is never filled in again.
-    std::string result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t close = text[i] == '{' ? text.find('}', i + 1) : std::string_view::npos;
-        if (close != std::string_view::npos && close > i + 1 && close - i <= 4) {
-            size_t index = 0;
-            bool digits = true;
-            for (size_t k = i + 1; k < close && digits; ++k) {
-                digits = text[k] >= '0' && text[k] <= '9';
-                index = index * 10 + static_cast<size_t>(text[k] - '0');
-            }
-            if (digits && index < args.size()) {
-                result += *(args.begin() + index);
-                i = close;
-                continue;
-            }
-        }
-        result += text[i];
-    }
-    return result;
+    return Model::Question::FillText(text, args);
 }
 
 void QuestionAnswerPanel::RequestState(EGameState state) {

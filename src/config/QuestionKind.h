@@ -66,6 +66,10 @@ struct QuestionKind {
     int32_t (*FoodPlaced)(const QuestionCfgBase& cfg) = nullptr;
     // Whether a level listing this kind lets animals start with food.
     bool AnimalsStartWithFood = false;
+    // Whether it is answered by picking one picture (its question is a
+    // PictureChoiceQuestion): its screens are then the shared picture-choice
+    // screens, registered under its panel names.
+    bool PictureChoice = false;
     // The panel names of its answer and replay screens (templates under "Prefabs/UI/Panels/").
     std::string_view AnswerPanel{};
     std::string_view VideoPanel{};

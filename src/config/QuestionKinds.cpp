@@ -1,6 +1,6 @@
 // The table of question kinds. A new kind is one row here, its configuration
 // class, its question class, and its screens' templates (a picture-choice kind
-// may share the picture-choice screens).
+// shares the picture-choice screens and needs none of its own).
 #include <fmt/format.h>
 
 #include "config/JsonFields.h"
@@ -117,7 +117,7 @@ const std::vector<QuestionKind>& QuestionKinds::All() {
          .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel"},
         {.Id = WhoGetFoodQuestionCfg::kKind, .CfgName = "WhoGetFoodQuestionCfg", .Name = "中途得食物",
          .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
-         .FoodPlaced = &FoodOfWhoGetFood, .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
+         .FoodPlaced = &FoodOfWhoGetFood, .PictureChoice = true, .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
          .VideoPanel = "WhoGetFoodVideoPanel"},
     };
     return kinds;

@@ -16,7 +16,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Tween.h"
 #include "question/StatQuestion.h"
-#include "question/WhoGetFoodQuestion.h"
 
 void MapView::Awake() {
     mAnimalCntForVideo = 0;
@@ -73,13 +72,6 @@ MapView::ReplayMarker MapView::CountMarks(std::shared_ptr<const Model::Question:
         map.mAnimalCntForVideo += 1;
         view.SetCnt(map.mAnimalCntForVideo);
     };
-}
-
-void MapView::MarkFoodWinner(MapView&, AnimalView& view, const Model::Animal::Animal& animal, Vec3, Vec3,
-                             const Model::Question::QuestionBase& question) {
-    const auto* food = dynamic_cast<const Model::Question::WhoGetFoodQuestion*>(&question);
-    // The replay raises the recorded animals themselves: the winner is the same object.
-    if (food && food->Animal.get() == &animal) view.SetMark(kFoodWinnerMark);
 }
 
 void MapView::AnimalView_OnFoodPickedUp(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal) {

@@ -65,10 +65,8 @@ public:
     // animal, or the next count badge on each animal the question counts.
     static ReplayMarker RouteMarks();
     static ReplayMarker CountMarks(std::shared_ptr<const Model::Question::StatQuestion> question);
-    // A star on the animal that took the asked food, while it walks.
-    static void MarkFoodWinner(MapView& map, AnimalView& view, const Model::Animal::Animal& animal, Vec3 beginPos,
-                               Vec3 endPos, const Model::Question::QuestionBase& question);
-    static constexpr const char* kFoodWinnerMark = "★";
+    // The mark of the animal a picture-choice replay stars (the one that took the food).
+    static constexpr const char* kStarMark = "★";
 
     // Ends the field at once: every animal and food view goes with its walk, its
     // tweens and routines, and so do the route lines; nothing of it moves, takes

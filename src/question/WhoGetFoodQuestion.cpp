@@ -1,7 +1,13 @@
-// The food-winner question's text and answer.
+// The food-winner question's text, options and answer.
 #include "question/WhoGetFoodQuestion.h"
 
+#include "model/AnimalName.h"
+#include "model/FoodName.h"
+#include "question/QuestionText.h"
+
 namespace Model::Question {
+
+using Model::Animal::EAnimalType;
 
 const TextTable WhoGetFoodQuestion::DicWithText{
     {"WhoGetFood", "<color=#ffa500ff>{0}</color>在地图中得到了<color=#ffa500ff>{1}</color>"},
@@ -10,8 +16,32 @@ const TextTable WhoGetFoodQuestion::DicWithText{
 WhoGetFoodQuestion::WhoGetFoodQuestion(Model::Food::FoodPtr food, Model::Animal::AnimalPtr animal)
     : DicKey("WhoGetFood"), Food(std::move(food)), Animal(std::move(animal)) {}
 
-Model::Animal::EAnimalType WhoGetFoodQuestion::RightAnswer() const {
-    return Animal ? Animal->Type : Model::Animal::EAnimalType::None;
+EAnimalType WhoGetFoodQuestion::RightAnswer() const { return Animal ? Animal->Type : EAnimalType::None; }
+
+std::vector<PictureOption> WhoGetFoodQuestion::Options() const {
+    std::vector<PictureOption> options;
+    for (EAnimalType type : {EAnimalType::Rabbit, EAnimalType::Panda, EAnimalType::Dog, EAnimalType::None}) {
+        // The animal pictures by kind, and a crossed-out paw for nobody.
+        const std::string picture = type == EAnimalType::None ? "Textures/UI/Icon_Nobody"
+                                                              : "Textures/Animal/" + std::string(ToString(type));
+        options.push_back({std::string(ToString(type)), Model::Animal::AnimalName::ByType(type), picture});
+    }
+    return options;
+}
+
+std::string WhoGetFoodQuestion::FoodWords() const {
+    return Food ? Model::Food::FoodName::ByType(Food->Type) : std::string("Unknown");
+}
+
+std::string WhoGetFoodQuestion::QuestionText() const {
+    return FillText(DicWithText[DicKey], {"哪种动物", FoodWords()}) + "?";
+}
+
+std::string WhoGetFoodQuestion::AskedLine() const { return "哪个动物得到了" + FoodWords() + "？"; }
+
+std::string WhoGetFoodQuestion::OptionsLine() const {
+    const auto options = Options();
+    return "options:" + options[0].Value + "," + options[1].Value + "," + options[2].Value;
 }
 
 }  // namespace Model::Question

@@ -1,16 +1,17 @@
-// The food-winner question: which animal picked up a given food on the map. With
-// no animal the right answer is the nobody option, EAnimalType None.
+// The food-winner question: which animal picked up a given food on the map,
+// answered by picking a picture of rabbit, panda, dog or nobody (in that
+// order). With no animal the right answer is the nobody option, EAnimalType None.
 #pragma once
 
 #include <string>
 
 #include "model/Animal.h"
 #include "model/Food.h"
-#include "question/QuestionBase.h"
+#include "question/PictureChoiceQuestion.h"
 
 namespace Model::Question {
 
-class WhoGetFoodQuestion : public QuestionBase {
+class WhoGetFoodQuestion : public PictureChoiceQuestion {
 public:
     // {0}: the animal wording, {1}: the food's name.
     static const TextTable DicWithText;
@@ -26,6 +27,18 @@ public:
 
     std::string_view TypeName() const override { return "WhoGetFood"; }
     std::string RightValue() const override { return std::string(Model::Animal::ToString(RightAnswer())); }
+
+    std::vector<PictureOption> Options() const override;
+    std::string QuestionText() const override;
+    int32_t AnswerSeconds() const override { return 10; }
+    const Model::Animal::Animal* StarredAnimal() const override { return Animal.get(); }
+    std::string AskedLine() const override;
+    // The first three options' values, as this question has always logged them.
+    std::string OptionsLine() const override;
+    std::string RightLine() const override { return "Question Animal Type:" + RightValue(); }
+
+private:
+    std::string FoodWords() const;
 };
 
 }  // namespace Model::Question

@@ -8,7 +8,6 @@ void RegisterAllTemplates() {
     RegisterResultLosePanelTemplate();
     RegisterPassedStartLevelPanelTemplate();
     RegisterStatQuestionAnswerPanelTemplate();
-    RegisterWhoGetFoodQuestionAnswerPanelTemplate();
     RegisterSequenceQuestionAnswerPanelTemplate();
     RegisterPathQuestionAnswerPanelTemplate();
     RegisterSettingPanelTemplate();
@@ -17,7 +16,7 @@ void RegisterAllTemplates() {
     RegisterStatVideoPanelTemplate();
     RegisterSequenceVideoPanelTemplate();
     RegisterPathVideoPanelTemplate();
-    RegisterWhoGetFoodVideoPanelTemplate();
+    RegisterPictureChoiceTemplates();
     RegisterDailyResultPanelTemplate();
     RegisterProgressPanelTemplate();
 }

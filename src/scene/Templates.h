@@ -11,7 +11,6 @@ void RegisterResultWinPanelTemplate();
 void RegisterResultLosePanelTemplate();
 void RegisterPassedStartLevelPanelTemplate();
 void RegisterStatQuestionAnswerPanelTemplate();
-void RegisterWhoGetFoodQuestionAnswerPanelTemplate();
 void RegisterSequenceQuestionAnswerPanelTemplate();
 void RegisterPathQuestionAnswerPanelTemplate();
 void RegisterSettingPanelTemplate();
@@ -20,6 +19,7 @@ void RegisterTapTapLoginPanelTemplate();
 void RegisterStatVideoPanelTemplate();
 void RegisterSequenceVideoPanelTemplate();
 void RegisterPathVideoPanelTemplate();
-void RegisterWhoGetFoodVideoPanelTemplate();
+// The shared picture-choice screens, under the panel names of every picture-choice kind.
+void RegisterPictureChoiceTemplates();
 void RegisterDailyResultPanelTemplate();
 void RegisterProgressPanelTemplate();

@@ -186,7 +186,7 @@ TEST_F(ReplayScreensTest, TheFoodWinnerReplayStarsTheAnimalThatTookTheFoodWhileI
             const bool winner = question->Animal && view->GetParam().Animal == question->Animal;
             EXPECT_EQ(view->_CntGO->ActiveSelf(), winner);
             if (winner) {
-                EXPECT_EQ(view->_CntText->text, MapView::kFoodWinnerMark);
+                EXPECT_EQ(view->_CntText->text, MapView::kStarMark);
                 winnerSeen = true;
             }
         }

@@ -1,8 +1,12 @@
-// The food-winner answer screen: its question text per food, the fixed options
-// with captions and pictures, the ten-second limit, and the judging of a tap
-// (with nobody as an answer) with the wrong-answer sequence.
+// The food-winner question on the shared picture-choice screen: its question
+// text per food, the fixed options with captions and pictures, the ten-second
+// limit, and the judging of a tap (with nobody as an answer) with the
+// wrong-answer sequence; and the screen with fewer options than buttons.
 #include "QuestionAnswerFixture.h"
-#include "answer/WhoGetFoodQuestionAnswerPanel.h"
+#include "answer/PictureChoiceAnswerPanel.h"
+#include "config/QuestionKind.h"
+#include "config/WhoGetFoodQuestionCfg.h"
+#include "question/WhoGetFoodQuestion.h"
 
 using Model::Animal::Animal;
 using Model::Animal::EAnimalType;
@@ -23,10 +27,16 @@ std::shared_ptr<WhoGetFoodQuestion> Question(EFoodType food, std::optional<EAnim
 }
 
 struct WhoGetFoodAnswerPanelTest : QuestionAnswerFixture {
-    WhoGetFoodQuestionAnswerPanel* panel = nullptr;
+    PictureChoiceAnswerPanel* panel = nullptr;
     void SetUp() override {
         QuestionAnswerFixture::SetUp();
         Boot({Level(2), Level(2)});
+    }
+    // The question on the screen the food-winner row names.
+    PictureChoiceAnswerPanel* AskFood(Model::Question::QuestionPtr question) {
+        StopPlay();
+        return Show<PictureChoiceAnswerPanel>(std::move(question),
+                                              std::string(QuestionKinds::Find(WhoGetFoodQuestionCfg::kKind)->AnswerPanel));
     }
     AnswerButtonView* Button(const std::string& kind) const {
         for (auto* b : panel->_OptionBtns)
@@ -43,7 +53,7 @@ struct FoodTextTest : WhoGetFoodAnswerPanelTest, ::testing::WithParamInterface<F
 }  // namespace
 
 TEST_P(FoodTextTest, AsksWhichKindOfAnimalGotTheFood) {
-    panel = Ask<WhoGetFoodQuestionAnswerPanel>(Question(GetParam().food, EAnimalType::Dog));
+    panel = AskFood(Question(GetParam().food, EAnimalType::Dog));
     ASSERT_NE(panel, nullptr);
     const std::string food = GetParam().name;
     EXPECT_EQ(panel->_QuestionText->text,
@@ -59,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(WhoGetFoodAnswerPanel, FoodTextTest,
 
 TEST_F(WhoGetFoodAnswerPanelTest, OptionsAreAlwaysRabbitPandaDogNoneWithCaptionsAndPictures) {
     for (EAnimalType winner : {EAnimalType::Dog, EAnimalType::Rabbit}) {
-        panel = Ask<WhoGetFoodQuestionAnswerPanel>(Question(EFoodType::Food_Dog, winner));
+        panel = AskFood(Question(EFoodType::Food_Dog, winner));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Names(panel->_OptionBtns),
                   (std::vector<std::string>{"AnswerBtn_Rabbit", "AnswerBtn_Panda", "AnswerBtn_Dog", "AnswerBtn_None"}));
@@ -77,7 +87,7 @@ TEST_F(WhoGetFoodAnswerPanelTest, OptionsAreAlwaysRabbitPandaDogNoneWithCaptions
 }
 
 TEST_F(WhoGetFoodAnswerPanelTest, TheLimitIsTenSecondsAndATimeoutMarksNothing) {
-    panel = Ask<WhoGetFoodQuestionAnswerPanel>(Question(EFoodType::Food_Panda, std::nullopt));
+    panel = AskFood(Question(EFoodType::Food_Panda, std::nullopt));
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "10");
     harness.StepFrames(599);
     EXPECT_NE(gm->GetState(), EGameState::MaybeLose);
@@ -106,7 +116,7 @@ struct JudgeTest : WhoGetFoodAnswerPanelTest, ::testing::WithParamInterface<TapC
 
 TEST_P(JudgeTest, ATapIsRightOnlyOnTheWinnersKind) {
     const TapCase& c = GetParam();
-    panel = Ask<WhoGetFoodQuestionAnswerPanel>(Question(EFoodType::Food_Rabbit, c.winner));
+    panel = AskFood(Question(EFoodType::Food_Rabbit, c.winner));
     Tap(std::string("AnswerBtn_") + c.tapped);
     const int64_t clickedAt = Now();
     EXPECT_TRUE(log.Contains(std::string("OnAnswerBtnClicked:") + c.tapped));
@@ -140,3 +150,42 @@ INSTANTIATE_TEST_SUITE_P(WhoGetFoodAnswerPanel, JudgeTest,
                                            TapCase{"NobodyGotItTapDog", std::nullopt, "Dog", "None", false},
                                            TapCase{"RabbitGotItTapNone", EAnimalType::Rabbit, "None", "Rabbit", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// A picture-choice question of three options, as a later kind may ask.
+class ThreePictures : public Model::Question::PictureChoiceQuestion {
+public:
+    std::string_view TypeName() const override { return "ThreePictures"; }
+    std::string RightValue() const override { return "Panda"; }
+    std::vector<Model::Question::PictureOption> Options() const override {
+        return {{"Rabbit", "兔子", "Textures/Animal/Rabbit"},
+                {"Panda", "熊猫", "Textures/Animal/Panda"},
+                {"Dog", "小狗", "Textures/Animal/Dog"}};
+    }
+    std::string QuestionText() const override { return "哪种动物先出场?"; }
+    int32_t AnswerSeconds() const override { return 7; }
+};
+}  // namespace
+
+TEST_F(WhoGetFoodAnswerPanelTest, ThreeOptionsShowThreeButtonsTheOddOneCentredAndAreJudgedByValue) {
+    panel = AskFood(std::make_shared<ThreePictures>());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->_QuestionText->text, "哪种动物先出场?");
+    EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "7");
+    EXPECT_TRUE(log.Contains("options:Rabbit,Panda,Dog"));
+    ASSERT_EQ(panel->_OptionBtns.size(), Model::Question::PictureChoiceQuestion::kMaxOptions);
+    std::vector<Node*> shown;
+    for (auto* b : panel->_OptionBtns)
+        if (b->GetNode()->ActiveSelf()) shown.push_back(b->GetNode());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->localPosition.y, shown[1]->localPosition.y);
+    EXPECT_EQ(shown[0]->localPosition.x, -shown[1]->localPosition.x);
+    EXPECT_LT(shown[2]->localPosition.y, shown[0]->localPosition.y);
+    EXPECT_EQ(shown[2]->localPosition.x, 0);
+    EXPECT_EQ(panel->RightAnswerWords(), "熊猫");
+
+    Tap("AnswerBtn_Panda");
+    EXPECT_TRUE(log.Contains("OnAnswerBtnClicked:Panda"));
+    EXPECT_TRUE(log.Contains("Right answer:Panda"));
+    EXPECT_TRUE(log.Contains("回答正确"));
+}
