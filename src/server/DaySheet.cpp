@@ -17,7 +17,7 @@
 #include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/Random.h"
 #include "scene/MainScene.h"
-#include "server/ChosenAnswer.h"
+#include "question/ChosenAnswer.h"
 
 namespace {
 std::mutex gGameState;  // the game's random source, clocks, store and log are process-wide

@@ -75,23 +75,13 @@ std::string PlayerText::NicknameProblem(std::string_view nickname) {
     return "";
 }
 
-std::optional<std::string> PlayerText::NormalCode(std::string_view typed) {
-    if (typed.size() != kCodeLength) return std::nullopt;
-    std::string code;
-    for (size_t i = 0; i < typed.size(); ++i) {
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[i])));
-        const std::string_view set = i % 2 == 0 ? kConsonants : kVowels;
-        if (set.find(c) == std::string_view::npos) return std::nullopt;
-        code += c;
-    }
-    return code;
-}
+std::optional<std::string> PlayerText::NormalCode(std::string_view typed) { return GroupCode::Normal(typed); }
 
 std::string PlayerText::NewCode() {
     std::string code;
     const std::vector<uint8_t> bytes = Secrets::RandomBytes(kCodeLength);
     for (size_t i = 0; i < kCodeLength; ++i) {
-        const std::string_view set = i % 2 == 0 ? kConsonants : kVowels;
+        const std::string_view set = GroupCode::LettersAt(i);
         code += set[bytes[i] % set.size()];  // the bias of 256 over 15 or 5 is of no use to a guesser
     }
     return code;

@@ -9,13 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "config/GroupCode.h"
+
 class PlayerText {
 public:
     static constexpr size_t kMaxNicknameChars = 12;
-    static constexpr size_t kCodeLength = 6;
-    // No C, J, Q, W, X or Y: letters read differently from one language to another.
-    static constexpr std::string_view kConsonants = "BDFGHKLMNPRSTVZ";
-    static constexpr std::string_view kVowels = "AEIOU";
+    static constexpr size_t kCodeLength = GroupCode::kLength;
 
     // Empty when the nickname may be shown; else why not.
     static std::string NicknameProblem(std::string_view nickname);

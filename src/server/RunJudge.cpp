@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "server/ChosenAnswer.h"
+#include "question/ChosenAnswer.h"
 
 using nlohmann::json;
 

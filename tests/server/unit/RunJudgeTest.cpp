@@ -12,7 +12,7 @@
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
-#include "server/ChosenAnswer.h"
+#include "question/ChosenAnswer.h"
 #include "server/RunJudge.h"
 
 using nlohmann::json;

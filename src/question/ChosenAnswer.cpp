@@ -1,5 +1,5 @@
 // Reading and canonicalising chosen answers.
-#include "server/ChosenAnswer.h"
+#include "question/ChosenAnswer.h"
 
 #include <algorithm>
 #include <cctype>
