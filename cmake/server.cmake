@@ -14,6 +14,9 @@ if(HTTPLIB_FOUND)
   mp_library(mp_http platform/backend/http)
   target_link_libraries(mp_http PUBLIC mp_core PkgConfig::HTTPLIB)
   mp_tests(test_http http mp_http)
+  # The game's runs talk to the ranking server through it (the window on its worker, headless inline).
+  target_link_libraries(mp_app PUBLIC mp_http)
+  target_compile_definitions(mp_app PRIVATE MP_HAVE_HTTP=1)
 endif()
 
 if(NOT PQXX_FOUND OR NOT HTTPLIB_FOUND OR NOT OpenSSL_FOUND OR NOT TARGET mp_app)
@@ -71,7 +74,7 @@ foreach(part IN ITEMS "api|-Live.*During*" "faults|Live.*During*")
   list(GET fields 1 filter)
   add_test(NAME server.${name} COMMAND test_server_live --gtest_filter=${filter} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(server.${name} PROPERTIES TIMEOUT 300
-    ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR};MP_RANK_SERVER=$<TARGET_FILE:memory-parade-rank>"
+    ENVIRONMENT "MP_SOURCE_DIR=${CMAKE_SOURCE_DIR};MP_RANK_SERVER=$<TARGET_FILE:memory-parade-rank>;MP_GAME=$<TARGET_FILE:memory-parade>"
     SKIP_REGULAR_EXPRESSION "PostgreSQL is not installed")
 endforeach()
 

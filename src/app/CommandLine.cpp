@@ -10,6 +10,7 @@
 #include <limits>
 #include <span>
 
+#include "config/RankingSettings.h"
 #include "config/StoreLoginSettings.h"
 #include "platform/core/CivilDate.h"
 #include "platform/core/PrintableText.h"
@@ -219,6 +220,16 @@ const std::vector<Option>& Options() {
              if (!StoreLoginSettings::IsValidClientId(v))
                  return r.Fail("--store-client-id takes 18 lowercase letters and digits, not " + Quote(v));
              c.storeClientId = v;
+             return true;
+         }},
+        {"--rank-server", "URL", "the ranking server's address (http:// or https://, a host and a port);\n"
+                                 "replaces settings/ranking.json",
+         [](CommandLine& c, Reader& r) {
+             std::string v;
+             if (!r.Value(v)) return false;
+             if (const std::string problem = RankingSettings::UrlProblem(v); !problem.empty())
+                 return r.Fail("--rank-server: " + problem);
+             c.rankServer = RankingSettings::Normal(v);
              return true;
          }},
         {"--daily", "YYYY-MM-DD", "play that day's daily parade (headless: with --autoplay\n"

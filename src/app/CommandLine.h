@@ -42,6 +42,7 @@ struct CommandLine {
     // The day the run takes as today ("YYYY-MM-DD"; empty: the local wall clock's).
     std::string date;
     std::string storeClientId;
+    std::string rankServer;  // empty: settings/ranking.json decides
     // The window's size in screen pixels (windowed runs and screenshots).
     int windowWidth = 540;
     int windowHeight = 960;

@@ -9,6 +9,8 @@
 #include "app/ScriptRunner.h"
 #include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
+#include "config/ContentHash.h"
+#include "config/RankingSettings.h"
 #include "config/StoreLoginSettings.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/CivilDate.h"
@@ -16,17 +18,24 @@
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"
 #include "flow/KindScreens.h"
+#include "flow/RankClient.h"
 #include "platform/core/Clock.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"
+#include "platform/core/ScriptedHttpService.h"
+#if MP_HAVE_HTTP
+#include "platform/backend/http/HttpExchange.h"
+#include "platform/backend/http/ThreadedHttpService.h"
+#endif
 
 GameSession::GameSession(const CommandLine& cmd) : mCmd(cmd) {}
 
 GameSession::~GameSession() {
     if (mMain.manager) mMain.manager->OnStateChanged.Remove(this, &GameSession::OnStateChanged);
     mScene.reset();
+    mHttp.reset();  // after the scene: the client's callbacks are gone first
     Log::SetSink(&Log::StdoutSink);
 }
 
@@ -93,6 +102,7 @@ bool GameSession::Open(std::string& error) {
     }
     mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
     if (!OpenStoreLogin(error)) return false;
+    if (!OpenRanking(contentDir, error)) return false;
     // A given day is today for the whole run: the history's dates and the daily parade's day.
     if (const auto day = CivilDate::Parse(mCmd.daily.empty() ? mCmd.date : mCmd.daily)) CivilDate::SetToday(*day);
     // A day asked for that the content cannot make would leave the run waiting on the menu.
@@ -147,6 +157,39 @@ bool GameSession::OpenStoreLogin(std::string& error) {
     return true;
 }
 
+bool GameSession::OpenRanking(const std::string& contentDir, std::string& error) {
+    RankingSettings settings;
+    std::string problem;
+    if (!RankingSettings::Load(AssetPaths::Resolve(RankingSettings::kFile), settings, problem))
+        Log::Warning("ranking settings: " + problem + "; the ranking stays off");
+    if (!mCmd.rankServer.empty()) settings.ServerUrl = mCmd.rankServer;
+    HttpService* http = nullptr;
+    if (!settings.Off()) {
+#if MP_HAVE_HTTP
+        if (mCmd.mode == CommandLine::Mode::Headless) {
+            // Simulated time: each answer comes at the next frame, however long the exchange took.
+            auto exchange = std::make_shared<HttpExchange>(settings.ServerUrl);
+            auto scripted = std::make_unique<ScriptedHttpService>();
+            scripted->SetHandler([exchange](const HttpRequest& request) { return exchange->Send(request); });
+            mHttp = std::move(scripted);
+        } else {
+            mHttp = std::make_unique<ThreadedHttpService>(settings.ServerUrl);
+        }
+        http = mHttp.get();
+#else
+        Log::Warning("ranking: this build has no HTTP client; the ranking stays off");
+#endif
+    }
+    const std::string hash = ContentHash::Of(contentDir);
+    if (http && hash.empty()) {
+        error = "the content in " + PrintableText::Quote(contentDir) + " cannot be read whole for its content hash";
+        return false;
+    }
+    mRank = mScene->Root().AddChild("RankClient")->AddComponent<RankClient>(
+        http, http ? settings.ServerUrl : std::string(), hash, RankingSettings::kGameVersion);
+    return true;
+}
+
 void GameSession::OnStateChanged(EGameState from, EGameState to) {
     if (mMain.manager->InDaily() && (to == EGameState::MaybeLose || to == EGameState::GameOver)) mDailyOver = true;
     if (from != EGameState::QuestionAnswer) return;
@@ -165,11 +208,16 @@ bool GameSession::Done() const {
     // Without a window, nothing is left to do once the script is played; a window stays with the player.
     if (mScript && mScript->Finished() && mCmd.mode == CommandLine::Mode::Headless) return true;
     // A replayed day ends with its result, unless a script carries on.
-    if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty()) return true;
+    // (and once the ranking server has answered its run, when one is set and answers).
+    if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty() && !RankWaits()) return true;
     if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;
     if (mCmd.maxSeconds && static_cast<double>(Clock::Main().NowMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
     if (mCmd.untilLevel && mMain.manager && mMain.manager->Record().GetCurLevel() >= *mCmd.untilLevel) return true;
     return false;
+}
+
+bool GameSession::RankWaits() const {
+    return mRank && !mRank->Off() && mRank->Queued() > 0 && mRank->Connection() != RankConnection::Offline;
 }
 
 std::string GameSession::Summary() const {

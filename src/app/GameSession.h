@@ -17,6 +17,8 @@
 #include "platform/core/Scene.h"
 #include "scene/MainScene.h"
 
+class HttpService;
+class RankClient;
 class ScriptRunner;
 
 class GameSession {
@@ -46,6 +48,10 @@ private:
     void StartLog();
     // The store login screen over the menu, when the settings or the command line ask for it.
     bool OpenStoreLogin(std::string& error);
+    // The ranking client, on the HTTP service of the run (none: the ranking is off).
+    bool OpenRanking(const std::string& contentDir, std::string& error);
+    // A replayed day's run is still on its way to the ranking server.
+    bool RankWaits() const;
     void OnStateChanged(EGameState from, EGameState to);
 
     const CommandLine& mCmd;
@@ -54,6 +60,8 @@ private:
     std::unique_ptr<Scene> mScene;
     MainScene mMain;
     ScriptRunner* mScript = nullptr;
+    std::unique_ptr<HttpService> mHttp;
+    RankClient* mRank = nullptr;
     std::function<void(const std::string&)> mScreenshot;
     std::ofstream mLogFile;
     std::chrono::steady_clock::time_point mWallStart = std::chrono::steady_clock::now();

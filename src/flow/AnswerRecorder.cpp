@@ -56,4 +56,5 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
     r.Daily = gm->InDaily();
     mAsked.reset();
     mHistory.Append(r);
+    Answered(r);
 }

@@ -12,6 +12,7 @@
 
 #include "flow/AnswerHistory.h"
 #include "flow/EGameState.h"
+#include "platform/core/Event.h"
 #include "platform/core/Component.h"
 #include "platform/core/Singleton.h"
 
@@ -22,6 +23,8 @@ public:
     explicit AnswerRecorder(GameManager& manager) : _GameManager(&manager) {}
 
     AnswerHistory& History() { return mHistory; }
+    // Raised with each answer once it is in the history.
+    Event<const AnswerRecord&> Answered;
 
     void Awake() override;
     ~AnswerRecorder() override;

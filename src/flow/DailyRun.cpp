@@ -9,6 +9,7 @@
 #include "flow/DailyBest.h"
 #include "flow/DailyResultPanelParam.h"
 #include "flow/GameManager.h"
+#include "flow/RankClient.h"
 #include "platform/core/Log.h"
 
 DailyRun::DailyRun(DailyParade parade) : mParade(std::move(parade)) {
@@ -38,6 +39,7 @@ void DailyRun::ShowEnd(GameManager& manager) {
         Log::Info(share.substr(at, end - at));
         at = end + 1;
     }
+    if (RankClient* rank = RankClient::Instance(); rank && !rank->Off()) p.RunKey = rank->SubmitDaily(p.Date);
     if (manager.UIManager()) manager.UIManager()->PushUIPanel("DailyResultPanel", p);
 }
 

@@ -1,6 +1,6 @@
 // The daily result screen's template: an opaque cover (nothing of the answer
 // screen below shows round the card) and a card with the day,
-// the score, the big row of marks, the day's best, the share text in a light
+// the score, the big row of marks, the day's best, the rank line, the share text in a light
 // box with the copy hint, and the copy and back-to-menu buttons.
 #include <fmt/format.h>
 
@@ -32,9 +32,12 @@ std::unique_ptr<Node> BuildDailyResultPanel() {
     panel->_BestText =
         Widgets::Label(card, "BestText", "", Theme::kBodySize, Theme::kInkSoft, {800, 80}, {0, 150, 0});
 
-    Node* box = Widgets::Block(card, "ShareBox", Theme::kWhite.WithAlpha(200), {820, 330}, {0, -60, 0})->GetNode();
+    panel->_RankText =
+        Widgets::Label(card, "RankText", "", Theme::kSmallSize, Theme::kOrangeText, {860, 70}, {0, 85, 0});
+
+    Node* box = Widgets::Block(card, "ShareBox", Theme::kWhite.WithAlpha(200), {820, 290}, {0, -95, 0})->GetNode();
     panel->_ShareText =
-        Widgets::Label(box, "ShareText", "", Theme::kSmallSize, Theme::kInk, {780, 300}, {}, TextAlign::MiddleCenter);
+        Widgets::Label(box, "ShareText", "", Theme::kSmallSize, Theme::kInk, {780, 270}, {}, TextAlign::MiddleCenter);
     panel->_CopyHintText =
         Widgets::Label(card, "CopyHintText", "", Theme::kSmallSize * 0.85f, Theme::kInkSoft, {820, 70}, {0, -270, 0});
 

@@ -1,8 +1,8 @@
 // The menu's template: a sky with the sun (its rays turn, its face stays
 // upright), the drifting cloud and the title at the top, the meadow below; the
 // best score, the start-level switches (two a row, under their heading) and the
-// big start button in the middle; the settings button in a top corner and the
-// tuning button in a bottom one.
+// big start button in the middle; the settings button in a top corner; along
+// the bottom the tuning, ranking and daily buttons.
 #include <fmt/format.h>
 
 #include "effects/ClickedSound.h"
@@ -141,6 +141,20 @@ std::unique_ptr<Node> BuildMenuPanel() {
                                            Theme::kWhite, {340, 50}, {0, -22, 0});
     daily->onClick.Add(panel, &MenuPanel::OnDailyBtnClicked);
     WithSound(daily);
+
+    // The ranking between the tuning and the daily buttons, with what it shows under its name.
+    Button* ranking = Widgets::TextButton(root.get(), "RankingBtn", "排行榜", Theme::kButtonBlue, {300, 150});
+    PinToCorner(ranking->GetNode(), {0, 0}, 40);
+    ranking->GetNode()->GetComponent<Anchor>()->offset.x += 240 + 40;
+    Node* rankingCaption = ranking->GetNode()->Find("Text");
+    rankingCaption->localPosition.y = 28;
+    rankingCaption->size.y = 70;
+    rankingCaption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
+    panel->_RankingStateText = Widgets::Label(ranking->GetNode(), "RankingStateText", "", Theme::kNoteSize,
+                                              Theme::kWhite, {280, 50}, {0, -22, 0});
+    panel->_RankingButton = ranking;
+    panel->Init();
+    WithSound(ranking);
 
     Button* gm = Widgets::TextButton(root.get(), "GMBtn", "调参", Theme::kButtonGray, {240, 150});
     PinToCorner(gm->GetNode(), {0, 0}, 40);

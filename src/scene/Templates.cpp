@@ -19,4 +19,5 @@ void RegisterAllTemplates() {
     RegisterPictureChoiceTemplates();
     RegisterDailyResultPanelTemplate();
     RegisterProgressPanelTemplate();
+    RegisterRankingPanelTemplate();
 }

@@ -23,3 +23,4 @@ void RegisterPathVideoPanelTemplate();
 void RegisterPictureChoiceTemplates();
 void RegisterDailyResultPanelTemplate();
 void RegisterProgressPanelTemplate();
+void RegisterRankingPanelTemplate();

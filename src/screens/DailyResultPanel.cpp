@@ -5,6 +5,8 @@
 
 #include "flow/DailyRun.h"
 #include "flow/GameManager.h"
+#include "flow/RankClient.h"
+#include "platform/core/Log.h"
 #include "platform/core/Clipboard.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,7 +22,37 @@ void DailyResultPanel::OnEnter(const std::any& param) {
     if (_BestText)
         _BestText->text = p.NewBest ? std::string("今日最佳！") : fmt::format("今日最佳：{0}", p.Best);
     if (_ShareText) _ShareText->text = ShownText(mShare);
+    mRunKey = p.RunKey;
+    mRank = RankClient::Instance();
+    if (mRank) mRank->Changed.Add(this, &DailyResultPanel::ShowRank);
+    ShowRank();
     OnCopyBtnClicked();
+}
+
+void DailyResultPanel::OnExit() {
+    if (mRank && RankClient::Instance() == mRank) mRank->Changed.Remove(this, &DailyResultPanel::ShowRank);
+    mRank = nullptr;
+}
+
+void DailyResultPanel::ShowRank() {
+    if (!_RankText) return;
+    const std::string words = RankWords(RankClient::Instance(), mRunKey);
+    if (words == _RankText->text) return;
+    _RankText->text = words;
+    if (!words.empty()) Log::Info("DailyResultPanel: " + words);
+}
+
+std::string DailyResultPanel::RankWords(const RankClient* rank, const std::string& runKey) {
+    if (!rank || rank->Off() || runKey.empty()) return {};
+    const auto outcome = rank->OutcomeOf(runKey);
+    if (!outcome) {
+        return rank->Connection() == RankConnection::Offline ? "连不上排行榜：成绩已存在本机，联网后自动上传"
+                                                             : "正在上传排行榜…";
+    }
+    if (!outcome->Accepted) return "这一局没有计入排行榜";
+    if (!outcome->Scored) return "练习局：今天的第一局已计入排行榜";
+    if (!outcome->Standing) return "已计入今天的排行榜";
+    return fmt::format("今日排名：第{0}名，超过了{1}%的玩家", outcome->Standing->Rank, outcome->Standing->Percentile);
 }
 
 void DailyResultPanel::OnCopyBtnClicked() {

@@ -1,7 +1,9 @@
 // The daily parade's result screen: the day, the score, one mark per level, the
 // day's best, and the text to share, which is copied to the clipboard where
-// the platform has one (the copy button copies it again). The back button ends
-// the daily parade and returns to the menu.
+// the platform has one (the copy button copies it again). Under the day's best,
+// the run's rank once the ranking server has taken it (or that it waits, is
+// practice, or that the ranking is offline); nothing when the ranking is off.
+// The back button ends the daily parade and returns to the menu.
 #pragma once
 
 #include <array>
@@ -12,6 +14,7 @@
 #include "platform/core/CivilDate.h"
 
 class Image;
+class RankClient;
 class Text;
 
 class DailyResultPanel : public EasyUIManager::BasePanel {
@@ -27,17 +30,25 @@ public:
     Text* _BestText = nullptr;
     Text* _ShareText = nullptr;
     Text* _CopyHintText = nullptr;
+    Text* _RankText = nullptr;
 
     static const char* PanelName() { return "DailyResultPanel"; }
 
     void OnEnter(const std::any& param) override;
+    void OnExit() override;
+    // Shows the rank line as the ranking client has it (again on each of its changes).
+    void ShowRank();
     void OnCopyBtnClicked();
     void OnBackMenuBtnClicked();
 
     const std::string& ShareText() const { return mShare; }
     // The share text as the screen shows it: ✔ and ✘ as √ and ×, which every font here has.
     static std::string ShownText(const std::string& share);
+    // The rank line of the run under `runKey`: empty when the ranking is off.
+    static std::string RankWords(const RankClient* rank, const std::string& runKey);
 
 private:
     std::string mShare;
+    std::string mRunKey;
+    RankClient* mRank = nullptr;
 };

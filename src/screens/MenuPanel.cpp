@@ -6,6 +6,7 @@
 #include "flow/DailyBest.h"
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"
+#include "flow/RankClient.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,10 @@ void MenuPanel::OnEnter(const std::any&) {
     if (_StoreNoticeText) {
         _StoreNoticeText->text = gm->StoreNotice();
         _StoreNoticeText->GetNode()->SetActive(!gm->StoreNotice().empty());
+    }
+    if (_RankingStateText) {
+        const RankClient* rank = RankClient::Instance();
+        _RankingStateText->text = !rank || rank->Off() ? "未开启" : "好友和全部";
     }
     if (_DailyBestText) {
         const auto best = DailyBest::Of(CivilDate::Today());
@@ -54,7 +59,10 @@ void MenuPanel::Init() {
     if (_RankingButton) _RankingButton->onClick.Add(this, &MenuPanel::AuthorizeWxFriendInteraction);
 }
 
-void MenuPanel::AuthorizeWxFriendInteraction() {}
+void MenuPanel::AuthorizeWxFriendInteraction() {
+    Log::Info("AuthorizeWxFriendInteraction");
+    if (GameManager* gm = GameManager::Instance(); gm && gm->UIManager()) gm->UIManager()->PushUIPanel("RankingPanel");
+}
 
 void MenuPanel::OnProgressBtnClicked() {
     Log::Info("OnProgressBtnClicked");

@@ -1,8 +1,9 @@
 // The menu, the screen of the Ready state: the best score, the start-level
 // switches and the start button, which sets up the run and requests Playing.
-// The settings and tuning buttons open their screens on top. The ranking and
-// report widgets have no behaviour (no friend-ranking service is used): the
-// template leaves them out and their fields stay null.
+// The settings and tuning buttons open their screens on top. The ranking
+// button opens the ranking screen (Init wires it) and says under its name
+// when the ranking is off. The report widgets have no behaviour: the template
+// leaves them out and their fields stay null.
 #pragma once
 
 #include "panels/BasePanel.h"
@@ -26,6 +27,8 @@ public:
     StartFromToggleGroupView* _StartFromToggleGroupView = nullptr;
     // The daily parade button's second line: the day's best, or that it is not played yet.
     Text* _DailyBestText = nullptr;
+    // The ranking button's second line: off, or what it shows.
+    Text* _RankingStateText = nullptr;
 
     static const char* PanelName() { return "MenuPanel"; }
 
@@ -37,5 +40,6 @@ public:
     // Plays today's daily parade (nothing when the content has none).
     void OnDailyBtnClicked();
     void Init();
+    // Opens the ranking screen.
     void AuthorizeWxFriendInteraction();
 };

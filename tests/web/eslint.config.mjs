@@ -29,7 +29,7 @@ export default [
       globals: {...browser, self: 'readonly'}},
   },
   {
-    files: ['src/platform/backend/web/mp-backend.js', 'src/app/web/page/prerun.js'],
+    files: ['src/platform/backend/web/mp-backend.js', 'src/platform/backend/web/mp-fetch.js', 'src/app/web/page/prerun.js'],
     languageOptions: {ecmaVersion: 2020, sourceType: 'script', globals: {...browser, ...emscripten}},
   },
   {

@@ -1,15 +1,20 @@
 // memory-parade in the browser: the assets the page placed under /assets, the
 // progress record in localStorage, the main scene on the browser's animation
-// frames, and a short vibration on a right and on a wrong answer.
+// frames, a short vibration on a right and on a wrong answer, and the ranking
+// over the browser's fetch when the page names a server.
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "app/web/WebGame.h"
+#include "config/ContentHash.h"
 #include "config/ContentLoader.h"
+#include "config/RankingSettings.h"
 #include "flow/GameManager.h"
 #include "flow/KindScreens.h"
+#include "flow/RankClient.h"
+#include "platform/backend/web/FetchHttpService.h"
 #include "platform/backend/web/LocalStorageStore.h"
 #include "platform/backend/web/WebBridge.h"
 #include "platform/backend/web/WebPlatform.h"
@@ -52,6 +57,16 @@ int main() {
         std::fprintf(stderr, "memory-parade: %s\n", missing.c_str());
         return 1;
     }
+    // The ranking server is the page's setting; a bad address leaves the ranking off.
+    std::string server = FetchHttpService::PageServer();
+    if (const std::string problem = RankingSettings::UrlProblem(server); !server.empty() && !problem.empty()) {
+        std::fprintf(stderr, "memory-parade: the page's mp-rank-server: %s; the ranking stays off\n", problem.c_str());
+        server.clear();
+    }
+    server = RankingSettings::Normal(server);
+    HttpService* http = server.empty() ? nullptr : new FetchHttpService(server);
+    scene->Root().AddChild("RankClient")->AddComponent<RankClient>(
+        http, server, http ? ContentHash::Of(ContentLoader::DefaultDir()) : std::string(), RankingSettings::kGameVersion);
     static Haptics haptics;
     game->main.manager->OnStateChanged.Add(&haptics, &Haptics::OnStateChanged);
     WebGame::SetCurrent(game);

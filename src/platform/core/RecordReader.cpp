@@ -50,6 +50,14 @@ bool RecordReader::UInt64(const char* name, uint64_t& out) {
     return true;
 }
 
+bool RecordReader::Array(const char* name, nlohmann::ordered_json& out, size_t maxItems) {
+    const auto* v = Find(name);
+    if (!v) return false;
+    if (!v->is_array() || v->size() > maxItems) return Wrong(name, fmt::format("is not a list of at most {0} items", maxItems));
+    out = *v;
+    return true;
+}
+
 bool RecordReader::Number(const char* name, double& out, double lo, double hi) {
     const auto* v = Find(name);
     if (!v) return false;

@@ -38,6 +38,12 @@ public:
         out = std::move(*value);
         return true;
     }
+    // An array member of at most `maxItems` items, taken as stored (the entry
+    // reads its items itself); the entry's depth limit bounds what it holds.
+    bool Array(const char* name, nlohmann::ordered_json& out, size_t maxItems);
+    // Notes a member as wrong for a reason of the entry's own (an item of a list
+    // not of its form); always false.
+    bool Refuse(const char* name, std::string_view why) { return Wrong(name, why); }
     // Notes a member the entry needs as missing when it is absent.
     void Require(const char* name);
 

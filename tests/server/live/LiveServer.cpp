@@ -153,6 +153,12 @@ void LiveServer::KillServer() {
     mServer = -1;
 }
 
+int LiveServer::RunGame(const std::vector<std::string>& args, std::string& out) const {
+    std::string command = "'" + Env("MP_GAME", "build/memory-parade") + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    return Shell(command + " 2>&1", &out);
+}
+
 void LiveServer::StopDatabase() {
     Shell(fmt::format("'{}' --data '{}/db' --stop-db", mScript, mDir));
 }

@@ -52,6 +52,12 @@ public:
     // One value from the database.
     std::string Sql(const std::string& query);
 
+    // Runs the game (MP_GAME) with `args` (each quoted for the shell), its
+    // standard output and error into `out`; returns its exit code.
+    int RunGame(const std::vector<std::string>& args, std::string& out) const;
+    // The server's address for the game's --rank-server.
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+
     void StopDatabase();
     void StartDatabase();
     void KillServer();   // SIGKILL

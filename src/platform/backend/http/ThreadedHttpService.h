@@ -1,5 +1,5 @@
 // The desktop HTTP service: one worker thread sends the requests in order
-// through cpp-httplib (http or https, keep-alive) with short timeouts, and
+// through an HttpExchange (http or https, keep-alive, short timeouts), and
 // hands the responses back to the main thread at Poll(). Destroying it stops
 // the worker after the request in flight (at most the timeouts).
 // Implements: HttpService. Not implemented: more than one request in flight.

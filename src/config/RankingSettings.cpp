@@ -1,0 +1,66 @@
+// Reading the ranking server's address and checking it.
+#include "config/RankingSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+bool IsHostChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+}  // namespace
+
+std::string RankingSettings::Normal(std::string_view url) {
+    if (!url.empty() && url.back() == '/') url.remove_suffix(1);
+    return std::string(url);
+}
+
+std::string RankingSettings::UrlProblem(std::string_view url) {
+    if (url.size() > kMaxUrlBytes) return "the ranking server's address is longer than 200 characters";
+    std::string_view rest = url;
+    if (rest.substr(0, 7) == "http://") rest.remove_prefix(7);
+    else if (rest.substr(0, 8) == "https://") rest.remove_prefix(8);
+    else return "the ranking server's address does not start with http:// or https://";
+    if (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
+    const size_t colon = rest.find(':');
+    const std::string_view host = rest.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.front() == '-' || host.find("..") != std::string_view::npos)
+        return "the ranking server's address names no host";
+    for (char c : host)
+        if (!IsHostChar(c)) return "the ranking server's address is a host and a port only (no user, path or query)";
+    if (colon != std::string_view::npos) {
+        const std::string_view port = rest.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535)
+            return "the ranking server's port is not a number from 1 to 65535";
+    }
+    return "";
+}
+
+bool RankingSettings::Load(const std::string& path, RankingSettings& out, std::string& error) {
+    out = RankingSettings{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) {
+        error = std::string(kFile) + " is not a JSON object";
+        return false;
+    }
+    const auto it = j.find("ServerUrl");
+    if (it == j.end()) return true;
+    if (!it->is_string()) {
+        error = std::string(kFile) + ": ServerUrl is not a text";
+        return false;
+    }
+    const std::string url = it->get<std::string>();
+    if (url.empty()) return true;
+    if (std::string problem = UrlProblem(url); !problem.empty()) {
+        error = std::string(kFile) + ": " + problem;
+        return false;
+    }
+    out.ServerUrl = Normal(url);
+    return true;
+}

@@ -1,0 +1,68 @@
+// The game against the real server: a headless daily run that sends its run
+// through real HTTP and shows its rank, and a run played while the server is
+// down that waits in the save folder's queue and goes once the server is back.
+#include <cstdlib>
+#include <filesystem>
+
+#include "LiveFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct LiveGame : Live {
+    std::string saveDir;
+    void SetUp() override {
+        Live::SetUp();
+        if (!s) return;
+        std::string pattern = (fs::temp_directory_path() / "mp-rank-game-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        saveDir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!saveDir.empty()) fs::remove_all(saveDir, ec);
+    }
+    int PlayDaily(std::string& out, const std::string& address) {
+        return s->RunGame({"--headless", "--daily", s->Today(), "--autoplay", "right", "--seed", "3", "--save-dir",
+                           saveDir, "--rank-server", address},
+                          out);
+    }
+    std::string Queue() const {
+        std::ifstream in(saveDir + "/RankQueue");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+}  // namespace
+
+TEST_F(LiveGame, AHeadlessDailyRunSubmitsThroughRealHttpAndSeesItsRank) {
+    std::string out;
+    ASSERT_EQ(PlayDaily(out, s->Address()), 0) << out;
+    const std::string key = s->Today() + "-1";
+    EXPECT_NE(out.find("Ranking: run " + key + " taken, score"), std::string::npos) << out;
+    EXPECT_NE(out.find("DailyResultPanel: 今日排名：第"), std::string::npos) << out;
+    const std::string id = s->Sql("SELECT count(*) FROM runs WHERE run_key = '" + key + "' AND scored");
+    EXPECT_GE(std::stoi(id), 1);
+    EXPECT_EQ(Queue().find(key), std::string::npos) << "a taken run left the queue";
+
+    // The day's second run is practice: taken, and said so.
+    ASSERT_EQ(PlayDaily(out, s->Address()), 0) << out;
+    EXPECT_NE(out.find("Ranking: run " + s->Today() + "-2 taken, score"), std::string::npos) << out;
+    EXPECT_NE(out.find("DailyResultPanel: 练习局"), std::string::npos) << out;
+}
+
+TEST_F(LiveGame, ARunPlayedWhileTheServerIsDownWaitsInTheQueueAndGoesOnceItIsBack) {
+    s->KillServer();
+    std::string out;
+    const int code = PlayDaily(out, s->Address());
+    s->StartServer();
+    ASSERT_EQ(code, 0) << out;
+    const std::string key = s->Today() + "-1";
+    EXPECT_NE(out.find("DailyResultPanel: 连不上排行榜"), std::string::npos) << out;
+    EXPECT_NE(Queue().find(key), std::string::npos) << "the run is not in the queue";
+
+    // The next start of the game sends it; its key keeps it to one row.
+    ASSERT_EQ(s->RunGame({"--headless", "--max-seconds", "3", "--save-dir", saveDir, "--rank-server", s->Address()}, out), 0)
+        << out;
+    EXPECT_NE(out.find("Ranking: run " + key + " taken"), std::string::npos) << out;
+    EXPECT_EQ(Queue().find(key), std::string::npos);
+}
