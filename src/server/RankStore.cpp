@@ -2,6 +2,7 @@
 #include "server/RankStore.h"
 
 #include "server/PlayerText.h"
+#include "server/RunBatcher.h"
 #include "server/Secrets.h"
 
 namespace {
@@ -108,23 +109,26 @@ void RankStore::SetNickname(const std::string& playerId, const std::string& nick
     });
 }
 
-StoredRun RankStore::SaveRun(const RunToStore& run) {
-    return mPool.With([&](pqxx::connection& c) {
-        // Each statement stands alone (autocommit). The first run of the day for this
-        // player is scored; ON CONFLICT covers both a scored run already there that day
-        // and the same key sent before. A second run of the day is practice.
-        pqxx::nontransaction w(c);
-        if (w.exec_prepared1("insert_scored_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won, run.ContentHash,
-                             run.GameVersion, run.LevelsJson, ShardOf(run.PlayerId))[0]
-                .as<int64_t>() > 0)
-            return StoredRun{true, false, run.Sorce, run.Won, run.Day};
-        if (!w.exec_prepared("insert_practice_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won,
-                             run.ContentHash, run.GameVersion, run.LevelsJson)
-                 .empty())
-            return StoredRun{false, false, run.Sorce, run.Won, run.Day};
-        const pqxx::row r = w.exec_prepared1("find_run", run.PlayerId, run.RunKey);
-        return StoredRun{r[0].as<bool>(), true, r[1].as<int32_t>(), r[2].as<int32_t>(), r[3].as<std::string>()};
-    });
+RankStore::RankStore(ConnectionPool& pool) : mPool(pool), mBatcher(std::make_unique<RunBatcher>(pool, &RankStore::WriteRun)) {}
+
+RankStore::~RankStore() = default;
+
+StoredRun RankStore::SaveRun(const RunToStore& run) { return mBatcher->Save(run); }
+
+StoredRun RankStore::WriteRun(pqxx::transaction_base& w, const RunToStore& run) {
+    // The first run of the day for this player is scored; ON CONFLICT covers both a
+    // scored run already there that day and the same key sent before. A second run
+    // of the day is practice. The batch's transaction holds the statements.
+    if (w.exec_prepared1("insert_scored_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won, run.ContentHash,
+                         run.GameVersion, run.LevelsJson, ShardOf(run.PlayerId))[0]
+            .as<int64_t>() > 0)
+        return StoredRun{true, false, run.Sorce, run.Won, run.Day};
+    if (!w.exec_prepared("insert_practice_run", run.PlayerId, run.RunKey, run.Day, run.Sorce, run.Won,
+                         run.ContentHash, run.GameVersion, run.LevelsJson)
+             .empty())
+        return StoredRun{false, false, run.Sorce, run.Won, run.Day};
+    const pqxx::row r = w.exec_prepared1("find_run", run.PlayerId, run.RunKey);
+    return StoredRun{r[0].as<bool>(), true, r[1].as<int32_t>(), r[2].as<int32_t>(), r[3].as<std::string>()};
 }
 
 std::optional<Standing> RankStore::StandingOf(const std::string& day, const std::string& playerId) {

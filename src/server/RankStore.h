@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "server/ConnectionPool.h"
+
+class RunBatcher;
 
 struct Player {
     std::string Id;
@@ -60,12 +63,14 @@ public:
 
     enum class JoinResult { Joined, AlreadyIn, NoSuchGroup, GroupFull, TooManyGroups };
 
-    explicit RankStore(ConnectionPool& pool) : mPool(pool) {}
+    explicit RankStore(ConnectionPool& pool);
+    ~RankStore();
     static void Prepare(pqxx::connection& c);
 
     std::optional<Player> Authenticate(const std::string& tokenDigest);
     NewPlayer CreatePlayer(const std::string& nickname);
     void SetNickname(const std::string& playerId, const std::string& nickname);
+    // Durable when it returns: runs sent together share one commit (RunBatcher).
     StoredRun SaveRun(const RunToStore& run);
     std::optional<Standing> StandingOf(const std::string& day, const std::string& playerId);
     int64_t PlayersOn(const std::string& day);
@@ -88,5 +93,8 @@ public:
     static int ShardOf(const std::string& playerId);
 
 private:
+    static StoredRun WriteRun(pqxx::transaction_base& w, const RunToStore& run);
+
     ConnectionPool& mPool;
+    std::unique_ptr<RunBatcher> mBatcher;
 };

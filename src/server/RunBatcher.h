@@ -1,0 +1,54 @@
+// Group commit for daily runs: one flushed commit costs milliseconds on a
+// real disk, so runs sent at the same moment are written in one transaction
+// and one commit. A request thread queues its run and waits; while fewer than
+// `committers` batches are being written and its run is still queued, it
+// takes everything queued (up to `maxBatch` runs, its own first among them)
+// and writes that batch itself. Every run
+// of a batch is answered only after the batch's commit, so an accepted run is
+// durable. A batch that fails for its data (not the connection) is written
+// again one run at a time, so one bad run fails alone; a lost connection
+// fails the whole batch, whose runs the clients send again under their keys.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <pqxx/pqxx>
+#include <vector>
+
+#include "server/ConnectionPool.h"
+#include "server/RankStore.h"
+
+class RunBatcher {
+public:
+    // Writes one run inside the given transaction.
+    using Write = std::function<StoredRun(pqxx::transaction_base&, const RunToStore&)>;
+
+    RunBatcher(ConnectionPool& pool, Write write, size_t committers = 4, size_t maxBatch = 256)
+        : mPool(pool), mWrite(std::move(write)), mCommitters(committers), mMaxBatch(maxBatch) {}
+
+    // The stored run, once its batch is committed; throws what the batch threw.
+    StoredRun Save(const RunToStore& run);
+
+private:
+    struct Pending {
+        const RunToStore* run;
+        std::optional<StoredRun> stored;
+        std::exception_ptr error;
+        bool taken = false;  // in a batch being written
+        bool done = false;
+    };
+    void Commit(std::vector<std::shared_ptr<Pending>>& batch);
+
+    ConnectionPool& mPool;
+    Write mWrite;
+    size_t mCommitters, mMaxBatch;
+    std::mutex mLock;
+    std::condition_variable mChanged;
+    std::deque<std::shared_ptr<Pending>> mQueued;
+    size_t mCommitting = 0;
+};
