@@ -89,6 +89,11 @@ Node* AutoplayBot::Showing(std::string_view name) {
 }
 
 std::string AutoplayBot::WantedButton(std::string& why) {
+    // An intro card before a level, in any state: read, as a player, and go on.
+    if (Showing(kIntroCardButton)) {
+        why = "";
+        return kIntroCardButton;
+    }
     if (mManager.InDaily() &&
         (mManager.GetState() == EGameState::MaybeLose || mManager.GetState() == EGameState::GameOver)) {
         why = "the daily result's back button";

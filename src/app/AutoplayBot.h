@@ -1,7 +1,7 @@
 // Plays the game through its real screens, as a player with a mouse would: it
 // taps the menu's start button, answers every question (right, wrong, or not at
 // all) one second after the answer screen appears, each kind as BotAnswers
-// says, continues past the milestone and final screens, and on the loss screen
+// says, goes on past every intro card and the milestone and final screens, and on the loss screen
 // revives, plays again, goes to the menu or watches the replay to its end and
 // closes it. Playing at random, it draws right, wrong or no answer for every
 // question and one of the four loss-screen choices for every loss, from a source
@@ -40,6 +40,8 @@ public:
     // Starts the menu's daily parade instead of a main run.
     bool playDaily = false;
 
+    // The intro cards' button the bot taps on each card (it never skips them).
+    static constexpr const char* kIntroCardButton = "GotItBtn";
     // Seconds the bot waits on an answer screen before it answers.
     static constexpr float kThinkSeconds = 1.0f;
     // Seconds a screen may take to show the button the bot needs.

@@ -4,7 +4,7 @@
 // the fields it reads beyond Kind and Percent, the checks its configurations
 // keep inside a level, how its question is built from what a level play
 // recorded, what it does to a level's play (food placed, animals starting with
-// food), and the templates of its answer and replay screens. The content
+// food), the templates of its answer and replay screens, and its intro card. The content
 // loader and checker, the play engine, the flow, the history and the progress
 // screen read the rows; the bot keys its moves by the KindId.
 #pragma once
@@ -73,6 +73,11 @@ struct QuestionKind {
     // The panel names of its answer and replay screens (templates under "Prefabs/UI/Panels/").
     std::string_view AnswerPanel{};
     std::string_view VideoPanel{};
+    // The card before the first level that asks this kind: how its question is
+    // answered, in a sentence, and the picture of the intro card's template
+    // that shows it ("CountPicture", ...).
+    std::string_view IntroText{};
+    std::string_view IntroPicture{};
 };
 
 class QuestionKinds {

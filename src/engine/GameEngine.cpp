@@ -72,6 +72,18 @@ void GameEngine::Launch() {
     mPlayRoutine = StartRoutine(LaunchCoroutine());
 }
 
+QuestionCfgPtr GameEngine::NextQuestionCfg() const {
+    const int32_t idx = LevelIdx();
+    if (idx >= LevelCount()) return nullptr;
+    const LevelCfgPtr& level = LevelListData().List[static_cast<size_t>(idx)];
+    if (!level) return nullptr;
+    // The question's draw is the first one Launch makes.
+    std::unique_ptr<RandomSource> real = Random::Install(Random::Source().Clone());
+    QuestionCfgPtr cfg = RandomQuestionCfg(level->QuestionCfgList);
+    Random::Install(std::move(real));
+    return cfg;
+}
+
 QuestionCfgPtr GameEngine::RandomQuestionCfg(const std::vector<QuestionCfgPtr>& questionList) {
     if (questionList.empty()) return nullptr;
     int64_t total = 0;  // wide, so that absurd weights cannot overflow

@@ -72,6 +72,10 @@ public:
     int32_t CurAnimalCnt() const { return mCurAnimalCnt; }
     bool IsPlaying() const { return mPlayRoutine.IsRunning(); }
 
+    // The question configuration Launch would draw for the current level now,
+    // drawn on a copy of the random source so that Launch still takes the same
+    // draw; null past the level list or for a level with none.
+    QuestionCfgPtr NextQuestionCfg() const;
     // Prepares the current level's play and starts it; the first command comes next frame.
     void Launch();
     // The play sequencing routine, not started.

@@ -48,6 +48,7 @@ void GameManager::ChangeState(EGameState state) {
     const bool had = fsm->HasState();
     const EGameState before = fsm->State();
     if (had && before == state) return;
+    if ((state == EGameState::Playing || state == EGameState::Revive) && StartGate && StartGate(state)) return;
     fsm->ChangeState(state);
     OnStateChanged.Invoke(before, state);
 }

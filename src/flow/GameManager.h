@@ -7,6 +7,7 @@
 // play back to it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,10 @@ public:
     Event<EGameState, EGameState> OnStateChanged;
     // Raised by the answer screen in the frame it takes the answer: a commit or the time-out.
     Event<> OnAnswered;
+    // Asked before a level starts (a request for Playing or Revive): true holds
+    // the request back, for the gate to make again once the player has gone
+    // past what it shows first (the intro cards). Unset: levels start at once.
+    std::function<bool(EGameState)> StartGate;
 
     EasyUIManager::UIManager* UIManager() const { return _UIMgr; }
     ::GameEngine* GameEngine() const { return _GameEngine; }

@@ -4,6 +4,7 @@
 #include "engine/GameEngine.h"
 #include "flow/AnswerRecorder.h"
 #include "flow/GameManager.h"
+#include "flow/IntroCards.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "scene/HeadViewBuilder.h"
@@ -39,6 +40,7 @@ MainScene MainScene::Build(Scene& scene, const GameContent& content) {
     s.manager->_PassedLevelDescData = content.PassedLevelDesc;
     s.engine->SetHost(s.manager);
     s.recorder = scene.Root().AddChild("AnswerRecorder")->AddComponent<AnswerRecorder>(*s.manager);
+    s.intro = scene.Root().AddChild("IntroCards")->AddComponent<IntroCards>(*s.manager);
     return s;
 }
 

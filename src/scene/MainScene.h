@@ -13,6 +13,7 @@ class Canvas;
 class GameEngine;
 class GameManager;
 class HeadView;
+class IntroCards;
 class Scene;
 class SoundManager;
 class StoreAccountService;
@@ -28,6 +29,7 @@ struct MainScene {
     GameManager* manager = nullptr;
     SoundManager* sound = nullptr;
     HeadView* head = nullptr;
+    IntroCards* intro = nullptr;
     AnswerRecorder* recorder = nullptr;
 
     // Builds the scene under `scene`'s root; the manager starts on the first frame.

@@ -20,4 +20,5 @@ void RegisterAllTemplates() {
     RegisterDailyResultPanelTemplate();
     RegisterProgressPanelTemplate();
     RegisterRankingPanelTemplate();
+    RegisterIntroCardPanelTemplate();
 }

@@ -24,3 +24,4 @@ void RegisterPictureChoiceTemplates();
 void RegisterDailyResultPanelTemplate();
 void RegisterProgressPanelTemplate();
 void RegisterRankingPanelTemplate();
+void RegisterIntroCardPanelTemplate();

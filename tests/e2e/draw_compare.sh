@@ -30,6 +30,10 @@ shots() {
 wait 1.5
 screenshot $1/menu.png
 tap StartBtn
+wait 0.5
+screenshot $1/intro.png
+tap GotItBtn
+tap GotItBtn
 wait 3
 screenshot $1/play.png
 wait 9
@@ -68,7 +72,7 @@ for pair in Stat:count Sequence:order_3 Path:route WhoGetFood:food_2; do
     "$CHECK" --compare "$png" "$WORK/$kind/atlas/$name" 0.005 3 >/dev/null && pass "$kind $name from the atlas within a step" \
       || fail "$kind $name from the atlas: $("$CHECK" --compare "$png" "$WORK/$kind/atlas/$name" 0 3)"
   done
-  [ "$(ls "$WORK/$kind/plain" | wc -l)" = 5 ] && pass "$kind: five screens" || fail "$kind: screens missing"
+  [ "$(ls "$WORK/$kind/plain" | wc -l)" = 6 ] && pass "$kind: six screens" || fail "$kind: screens missing"
 done
 
 echo "== whole pictures against half-size ones"

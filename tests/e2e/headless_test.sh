@@ -75,10 +75,13 @@ expect_contains "$WORK/bad.log" "GameData.bad."
 
 echo "== scripts"
 cat >"$WORK/play.txt" <<'SCRIPT'
-# start a level from the menu and answer right
+# start a level from the menu, past a new player's two intro cards, and answer right
 wait 1
 expect-state Ready
 tap StartBtn
+expect-state Ready
+tap GotItBtn
+tap GotItBtn
 wait 0.5
 expect-state Playing
 wait 9

@@ -11,6 +11,10 @@ wait 1.5
 expect-state Ready
 screenshot $WORK/menu.png
 tap StartBtn
+# a new player's two intro cards: the game, and level 1's kind of question
+expect-state Ready
+tap GotItBtn
+tap GotItBtn
 wait 4
 expect-state Playing
 screenshot $WORK/play.png

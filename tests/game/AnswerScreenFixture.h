@@ -25,9 +25,10 @@
 #include "platform/core/Random.h"
 #include "platform/ui/PointerScript.h"
 #include "scene/MainScene.h"
+#include "SeenIntroCards.h"
 
 struct AnswerScreenFixture : ::testing::Test {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     Harness harness{60};
     HeadlessPlatform platform;
     LogCapture log;

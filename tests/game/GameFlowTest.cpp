@@ -20,13 +20,14 @@
 #include "platform/core/Resources.h"
 #include "screens/FightPanel.h"
 #include "screens/ResultLosePanel.h"
+#include "SeenIntroCards.h"
 
 using EasyUIManager::BasePanel;
 using EasyUIManager::UIManager;
 
 namespace {
 struct GameFlowTest : ::testing::Test {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     Harness harness{60};
     UIManager* ui = nullptr;
     GameEngine* engine = nullptr;

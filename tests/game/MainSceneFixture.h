@@ -1,7 +1,9 @@
 // The whole game as the program builds it: the shipped content and the main
 // scene from MainScene::Build on a headless harness, over an in-memory store
 // that outlives the scene, so a test can close the game and launch it again.
-// Buttons are tapped through the real pointer path.
+// The store is that of a player who has been through the intro cards (a test
+// of them installs an empty one). Buttons are tapped through the real pointer
+// path.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,9 +23,10 @@
 #include "platform/ui/PointerScript.h"
 #include "platform/ui/Text.h"
 #include "scene/MainScene.h"
+#include "SeenIntroCards.h"
 
 struct MainSceneFixture : ::testing::Test {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     HeadlessPlatform platform;
     LogCapture log;
     GameContent content = ContentLoader::Load(ContentLoader::DefaultDir());

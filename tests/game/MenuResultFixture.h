@@ -26,11 +26,12 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/ResultLosePanel.h"
+#include "SeenIntroCards.h"
 
 namespace menu_result {
 
 struct MenuResultFixture : ::testing::Test {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     HeadlessPlatform platform;
     Harness harness{60};
     LogCapture log;

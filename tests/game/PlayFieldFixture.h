@@ -31,6 +31,7 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "panels/UIManager.h"
+#include "SeenIntroCards.h"
 
 namespace field_test {
 
@@ -57,7 +58,7 @@ inline Command::GameCommandPtr FoodCmd(EFoodType type, std::string pos) {
 
 class PlayFieldTest : public ::testing::Test {
 protected:
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     HeadlessPlatform platform;
     Harness harness{60};
     TestScene scene;

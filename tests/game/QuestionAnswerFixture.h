@@ -33,9 +33,10 @@
 #include "scene/Templates.h"
 #include "scene/Widgets.h"
 #include "screens/HeadView.h"
+#include "SeenIntroCards.h"
 
 struct QuestionAnswerFixture : ::testing::Test {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     Harness harness{60};
     HeadlessPlatform platform;
     LogCapture log;

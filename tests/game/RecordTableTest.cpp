@@ -14,6 +14,7 @@
 #include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
 #include "flow/GameDataJson.h"
+#include "flow/IntroCardsSeen.h"
 #include "platform/core/BadCopies.h"
 #include "platform/core/Log.h"
 #include "platform/core/MemoryKeyValueStore.h"
@@ -115,6 +116,13 @@ std::vector<Entry> Entries() {
                         DailyBest::Offer({kDay, 60, "✔✔✔✘"});
                     },
                     R"({"Date": "2026-12-23", "Sorce": "53"})", R"({"Date": "2026-12-23", "Sorce": 99999999999})"),
+        ObjectEntry("IntroCards", R"({"Version": 1, "FirstStart": true, "Stat": true, "Path": false})",
+                    [] {
+                        IntroCardsSeen seen = IntroCardsSeen::Load();
+                        seen.See(PathQuestionCfg::kKind);
+                        seen.Save();
+                    },
+                    R"({"FirstStart": "yes", "Stat": 1})", ""),
         HistoryEntry(),
     };
 }

@@ -31,6 +31,7 @@
 #include "screens/DailyResultPanel.h"
 #include "screens/HeadView.h"
 #include "effects/TransitionNumber.h"
+#include "SeenIntroCards.h"
 
 using probe::RectOf;
 using probe::WorldRect;
@@ -44,7 +45,7 @@ const std::set<std::string> kMenuDialogs = {"SettingPanel", "GMPanel", "Progress
 constexpr double kTextContrast = 3.0;
 
 struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
-    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
+    std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
     HeadlessPlatform platform{GetParam()};
     LogCapture log;
     GameContent content = ContentLoader::Load(ContentLoader::DefaultDir());

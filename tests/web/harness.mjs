@@ -60,9 +60,18 @@ export async function launch() {
 }
 
 // A context whose pages get the test hook.
-export async function testContext(browser, options = phone) {
+// The tests play as a player who has been through the intro cards already
+// (seenIntroCards false: a new player, who meets them).
+export async function testContext(browser, options = phone, {seenIntroCards = true} = {}) {
   const context = await browser.newContext(options);
   await context.addInitScript({content: hookScript});
+  if (seenIntroCards) {
+    await context.addInitScript(() => {
+      if (localStorage.getItem('IntroCards') !== null) return;
+      localStorage.setItem('IntroCards', JSON.stringify({Version: 1, FirstStart: true, Stat: true,
+        StatStartWithFood: true, Sequence: true, Path: true, WhoGetFood: true}, null, 4));
+    });
+  }
   return context;
 }
 
@@ -174,6 +183,7 @@ export async function playUntilLevel(page, level) {
   for (let i = 0; i < 400 && (await state(page)).level < level; ++i) {
     const s = await state(page);
     if (s.state === 'QuestionAnswer') await answerRight(page, answered);
+    else if (await node(page, 'GotItBtn')) await tapNode(page, 'GotItBtn');
     else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) await tapNode(page, nextButton[s.state]);
     await page.waitForTimeout(150);
   }

@@ -30,6 +30,8 @@ public:
         return (v < min || v > max) ? Miss(min) : v;
     }
 
+    std::unique_ptr<RandomSource> Clone() const override { return std::make_unique<ScriptedRandom>(*this); }
+
 private:
     template <class T>
     T Miss(T value) {

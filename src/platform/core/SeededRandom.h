@@ -12,6 +12,7 @@ public:
 
     int Range(int min, int max) override;
     float Range(float min, float max) override;
+    std::unique_ptr<RandomSource> Clone() const override { return std::make_unique<SeededRandom>(*this); }
     uint32_t Next();
 
 private:
