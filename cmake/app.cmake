@@ -5,16 +5,14 @@
 # memory-parade-desktop, the same program with src/app/desktop and SDL linked,
 # built and installed beside it.
 # Only these libraries name the concrete backends.
-mp_library(mp_app app)
+mp_layer(app)
 get_property(app_sources TARGET mp_app PROPERTY SOURCES)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 set_property(TARGET mp_app PROPERTY SOURCES ${app_sources})
-target_link_libraries(mp_app PUBLIC mp_app_deps)
-mp_library(mp_app_desktop app/desktop)
+mp_layer(app_desktop)
 get_property(desktop_sources TARGET mp_app_desktop PROPERTY SOURCES)
 list(REMOVE_ITEM desktop_sources ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopMain.cpp)
 set_property(TARGET mp_app_desktop PROPERTY SOURCES ${desktop_sources})
-target_link_libraries(mp_app_desktop PUBLIC mp_app mp_sdl)
 add_executable(memory-parade-desktop ${CMAKE_SOURCE_DIR}/src/app/desktop/DesktopMain.cpp)
 target_link_libraries(memory-parade-desktop PRIVATE mp_app_desktop)
 mp_warnings(memory-parade-desktop)

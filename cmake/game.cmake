@@ -1,11 +1,14 @@
-# Game flow and screens (one library over the rules and the engine layer, with
-# no backend), and the authored scene over them. Tests in tests/game run on the
-# headless harness through the production templates.
-mp_library(mp_game flow panels effects field screens answer replay)
-target_link_libraries(mp_game PUBLIC mp_rules mp_ui)
-mp_library(mp_scene scene)
-target_link_libraries(mp_scene PUBLIC mp_game)
-target_link_libraries(mp_app_deps INTERFACE mp_scene)
+# Game flow and screens (a library a folder over the rules and the engine
+# layer, with no backend; mp_game is all of them), and the authored scene over
+# them. Tests in tests/game run on the headless harness through the production
+# templates.
+set(MP_GAME_LAYERS panels flow effects field screens answer replay)
+add_library(mp_game INTERFACE)
+foreach(layer ${MP_GAME_LAYERS})
+  mp_layer(${layer})
+  target_link_libraries(mp_game INTERFACE mp_${layer})
+endforeach()
+mp_layer(scene)
 target_link_libraries(mp_bench_deps INTERFACE mp_scene)
 mp_tests(test_game game mp_scene mp_headless)
 

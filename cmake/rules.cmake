@@ -1,8 +1,12 @@
-# The game rules layer: model records, authored configuration and its loader,
-# the play engine and the questions, in one library over the engine core.
-mp_library(mp_rules model config engine question)
-target_link_libraries(mp_rules PUBLIC mp_core)
-target_link_libraries(mp_app_deps INTERFACE mp_rules)
+# The game rules layer: model records, the questions, authored configuration
+# and its loader, and the play engine, a library a folder over the engine core;
+# mp_rules is all of them.
+set(MP_RULES_LAYERS model question config engine)
+add_library(mp_rules INTERFACE)
+foreach(layer ${MP_RULES_LAYERS})
+  mp_layer(${layer})
+  target_link_libraries(mp_rules INTERFACE mp_${layer})
+endforeach()
 target_link_libraries(mp_bench_deps INTERFACE mp_rules)
 
 mp_tests(test_rules rules mp_rules)

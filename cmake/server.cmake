@@ -11,8 +11,8 @@ find_package(OpenSSL QUIET)
 
 # The desktop HTTP service (engine layer, a backend of its own) over the cpp-httplib client.
 if(HTTPLIB_FOUND)
-  mp_library(mp_http platform/backend/http)
-  target_link_libraries(mp_http PUBLIC mp_core PkgConfig::HTTPLIB)
+  mp_layer(http)
+  target_link_libraries(mp_http PUBLIC PkgConfig::HTTPLIB)
   mp_tests(test_http http mp_http)
   # The game's runs talk to the ranking server through it (the window on its worker, headless inline).
   target_link_libraries(mp_app PUBLIC mp_http)
@@ -48,11 +48,11 @@ ${mp_migration_list}    };
 ")
 configure_file(${mp_migration_cpp}.new ${mp_migration_cpp} COPYONLY)  # rewritten only when it changed
 
-mp_library(mp_server server)
+mp_layer(server)
 get_property(server_sources TARGET mp_server PROPERTY SOURCES)
 list(REMOVE_ITEM server_sources ${CMAKE_SOURCE_DIR}/src/server/main.cpp)
 set_property(TARGET mp_server PROPERTY SOURCES ${server_sources} ${mp_migration_cpp})
-target_link_libraries(mp_server PUBLIC mp_app PkgConfig::PQXX PkgConfig::HTTPLIB OpenSSL::Crypto)
+target_link_libraries(mp_server PUBLIC PkgConfig::PQXX PkgConfig::HTTPLIB OpenSSL::Crypto)
 
 add_executable(memory-parade-rank ${CMAKE_SOURCE_DIR}/src/server/main.cpp)
 target_link_libraries(memory-parade-rank PRIVATE mp_server)

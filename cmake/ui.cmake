@@ -7,17 +7,12 @@ find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)  # no version: the packaged version file is broken
 find_package(SDL2_mixer REQUIRED CONFIG)
 
-mp_library(mp_ui platform/ui platform/backend)
-target_link_libraries(mp_ui PUBLIC mp_core)
-
-mp_library(mp_headless platform/backend/headless)
-target_link_libraries(mp_headless PUBLIC mp_ui)
-
-mp_library(mp_sdl platform/backend/sdl)
-target_link_libraries(mp_sdl PUBLIC mp_ui SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
+mp_layer(ui)
+mp_layer(headless)
+mp_layer(sdl)
+target_link_libraries(mp_sdl PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
 
 # The desktop backend is linked by the desktop program only (cmake/app.cmake).
-target_link_libraries(mp_app_deps INTERFACE mp_ui mp_headless)
 target_link_libraries(mp_bench_deps INTERFACE mp_ui mp_headless mp_sdl)
 
 mp_tests(test_ui ui mp_ui mp_headless)
