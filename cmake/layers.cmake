@@ -7,9 +7,9 @@
 # folder fails to compile. A folder holding other libraries' folders is linked
 # header by header.
 
-# The parts of src/app that the web program takes besides src/app/web: the
-# answer moves its test hook makes.
-set(MP_WEB_APP_SOURCES AnswerPicker.cpp SequenceAnswerMoves.cpp PathAnswerMoves.cpp)
+# The parts of src/app that the web program takes besides src/app/web: the boot
+# every run shares and the answer moves its test hook makes.
+set(MP_WEB_APP_SOURCES GameBoot.cpp AnswerPicker.cpp SequenceAnswerMoves.cpp PathAnswerMoves.cpp)
 
 file(STRINGS ${MP_ROOT}/cmake/layers.txt mp_layer_lines)
 set(MP_LAYERS)

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "app/AutoplayBot.h"
+#include "app/GameBoot.h"
 #include "app/InputScript.h"
 #include "app/ScriptRunner.h"
-#include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
 #include "config/ContentHash.h"
 #include "config/RankingSettings.h"
@@ -17,13 +17,11 @@
 #include "platform/core/StandInStoreAccountService.h"
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"
-#include "flow/KindScreens.h"
 #include "flow/RankClient.h"
 #include "platform/core/Clock.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
-#include "platform/core/Random.h"
 #include "platform/core/ScriptedHttpService.h"
 #if MP_HAVE_HTTP
 #include "platform/backend/http/HttpExchange.h"
@@ -66,40 +64,15 @@ bool GameSession::Open(std::string& error) {
     StartLog();
     mSeed = mCmd.seed ? *mCmd.seed
                       : static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    Random::Seed(mSeed);
     // A run of the bot or of a script never plays over the player's own progress.
     std::string saveDir = mCmd.saveDir.empty() ? FileKeyValueStore::DefaultFolder() : mCmd.saveDir;
     if (mCmd.SavesInTemporaryFolder()) {
         if (!mTemporarySave.Create(error)) return false;
         saveDir = mTemporarySave.Path();
     }
-    KeyValueStore::Install(std::make_unique<FileKeyValueStore>(saveDir));
-
     const std::string contentDir = mCmd.contentDir.empty() ? ContentLoader::DefaultDir() : mCmd.contentDir;
-    GameContent content = ContentLoader::Load(contentDir);
-    for (const auto& e : content.Errors) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
-    if (content.LevelCount() == 0) {
-        error = "the content in " + PrintableText::Quote(contentDir) +
-                " has no playable level (see memory-parade --check-content)";
-        return false;
-    }
-    // What could not be read is skipped, but a broken rule is one the play relies on
-    // (an animal count beyond reach, a question it cannot ask): such content is not played.
-    const std::vector<ContentError> broken = ContentChecker::Check(content);
-    for (const auto& e : broken) std::fprintf(stderr, "memory-parade: content: %s\n", e.ToString().c_str());
-    if (!broken.empty()) {
-        error = fmt::format("the content in {} breaks {} rule{} (see memory-parade --check-content)",
-                            PrintableText::Quote(contentDir), broken.size(), broken.size() == 1 ? "" : "s");
-        return false;
-    }
-
-    mScene = std::make_unique<Scene>();
-    mMain = MainScene::Build(*mScene, content);
-    // A kind without its screens would leave the player on a question that cannot be answered.
-    if (const std::string missing = KindScreens::MissingFor(content); !missing.empty()) {
-        error = missing;
-        return false;
-    }
+    mScene = GameBoot::Start({mSeed, std::make_unique<FileKeyValueStore>(saveDir), contentDir}, mMain, error);
+    if (!mScene) return false;
     mMain.manager->OnStateChanged.Add(this, &GameSession::OnStateChanged);
     if (!OpenStoreLogin(error)) return false;
     if (!OpenRanking(contentDir, error)) return false;
