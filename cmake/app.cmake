@@ -6,6 +6,11 @@
 # built and installed beside it.
 # Only these libraries name the concrete backends.
 mp_layer(app)
+# The game's runs talk to the ranking server through the HTTP service (the
+# window on its worker, headless inline), where it is built.
+if(TARGET mp_http)
+  target_compile_definitions(mp_app PRIVATE MP_HAVE_HTTP=1)
+endif()
 get_property(app_sources TARGET mp_app PROPERTY SOURCES)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 set_property(TARGET mp_app PROPERTY SOURCES ${app_sources})

@@ -113,7 +113,8 @@ function(mp_layer_roots out name)
 endfunction()
 
 # Gives a target the include root and the links of a library of the table, with
-# the sources of its folders unless NO_SOURCES.
+# the sources of its folders unless NO_SOURCES. A library it builds on that this
+# build left out (MP_LAYERS_LEFT_OUT: its packages are not installed) is skipped.
 function(mp_layer_target target name)
   cmake_parse_arguments(arg "NO_SOURCES" "" "" ${ARGN})
   if(NOT DEFINED MP_LAYER_${name}_BUILDS)
@@ -129,6 +130,9 @@ function(mp_layer_target target name)
   foreach(dep ${MP_LAYER_${name}_DEPS})
     mp_layer_here(here ${dep})
     if(NOT here)
+      continue()
+    endif()
+    if(NOT TARGET mp_${dep} AND dep IN_LIST MP_LAYERS_LEFT_OUT)
       continue()
     endif()
     if(NOT TARGET mp_${dep})

@@ -2,22 +2,11 @@
 # libpqxx (neither has a CMake package: pkg-config), and the game itself, played
 # headless to write down a day's right answers. Left out, with a note, where the
 # libraries are not installed (scripts/setup installs them).
-find_package(PkgConfig QUIET)
+# cpp-httplib was looked for with the engine layer's backends (cmake/ui.cmake).
 if(PkgConfig_FOUND)
   pkg_check_modules(PQXX QUIET IMPORTED_TARGET libpqxx)
-  pkg_check_modules(HTTPLIB QUIET IMPORTED_TARGET cpp-httplib)
 endif()
 find_package(OpenSSL QUIET)
-
-# The desktop HTTP service (engine layer, a backend of its own) over the cpp-httplib client.
-if(HTTPLIB_FOUND)
-  mp_layer(http)
-  target_link_libraries(mp_http PUBLIC PkgConfig::HTTPLIB)
-  mp_tests(test_http http mp_http)
-  # The game's runs talk to the ranking server through it (the window on its worker, headless inline).
-  target_link_libraries(mp_app PUBLIC mp_http)
-  target_compile_definitions(mp_app PRIVATE MP_HAVE_HTTP=1)
-endif()
 
 if(NOT PQXX_FOUND OR NOT HTTPLIB_FOUND OR NOT OpenSSL_FOUND OR NOT TARGET mp_app)
   message(STATUS "memory-parade-rank left out: it needs libpqxx-dev, libcpp-httplib-dev and libssl-dev (scripts/setup)")

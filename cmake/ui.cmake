@@ -2,6 +2,8 @@
 #   mp_ui        src/platform/ui and the backend interfaces in src/platform/backend
 #   mp_headless  the headless backend (tests, the bot, CI)
 #   mp_sdl       the desktop backend on SDL2, SDL2_ttf, SDL2_image and SDL2_mixer
+#   mp_http      the desktop HTTP service over the cpp-httplib client (pkg-config
+#                only), left out where the library is not installed
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)  # no version: the packaged version file is broken
@@ -10,6 +12,18 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 mp_layer(ui)
 mp_layer(headless)
 mp_layer(sdl)
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(HTTPLIB QUIET IMPORTED_TARGET cpp-httplib)
+endif()
+if(HTTPLIB_FOUND)
+  mp_layer(http)
+  target_link_libraries(mp_http PUBLIC PkgConfig::HTTPLIB)
+  mp_tests(test_http http mp_http)
+else()
+  list(APPEND MP_LAYERS_LEFT_OUT http)
+  message(STATUS "mp_http left out: it needs libcpp-httplib-dev (scripts/setup); runs send nothing to a ranking server")
+endif()
 target_link_libraries(mp_sdl PUBLIC SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer)
 
 # The desktop backend is linked by the desktop program only (cmake/app.cmake).

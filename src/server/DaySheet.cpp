@@ -7,6 +7,7 @@
 
 #include "answer/QuestionAnswerPanel.h"
 #include "app/AutoplayBot.h"
+#include "config/ChosenAnswer.h"
 #include "engine/GameEngine.h"
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"
@@ -17,7 +18,6 @@
 #include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/Random.h"
 #include "scene/MainScene.h"
-#include "question/ChosenAnswer.h"
 
 namespace {
 std::mutex gGameState;  // the game's random source, clocks, store and log are process-wide

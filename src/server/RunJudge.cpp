@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "question/ChosenAnswer.h"
+#include "config/ChosenAnswer.h"
 
 using nlohmann::json;
 

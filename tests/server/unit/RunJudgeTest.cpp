@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "config/ChosenAnswer.h"
 #include "config/PathQuestionCfg.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
-#include "question/ChosenAnswer.h"
 #include "server/RunJudge.h"
 
 using nlohmann::json;

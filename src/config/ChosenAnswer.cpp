@@ -1,5 +1,5 @@
 // Reading and canonicalising chosen answers.
-#include "question/ChosenAnswer.h"
+#include "config/ChosenAnswer.h"
 
 #include <algorithm>
 #include <cctype>
