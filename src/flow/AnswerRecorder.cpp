@@ -53,7 +53,8 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
     r.Seconds = static_cast<float>(static_cast<double>(end - mAsked->startMicros) / Clock::kMicrosPerSecond);
     r.Seed = Random::CurrentSeed();
     r.Sorce = mAsked->sorceBefore + (right ? mAsked->add : 0);
-    r.Daily = gm->InDaily();
+    // A practice run of the daily parade is not the day's.
+    r.Daily = gm->InDaily() && gm->Daily()->Counts();
     mAsked.reset();
     mHistory.Append(r);
     Answered(r);

@@ -1,4 +1,4 @@
-// The stored form of the day's best, reading it and offering a run.
+// The stored form of the day's score, reading and keeping it.
 #include "flow/DailyBest.h"
 
 #include <limits>
@@ -22,17 +22,15 @@ void DailyBestRecord::Write(const Value& v, RecordWriter& out) {
 
 std::optional<DailyBest> DailyBest::Of(CivilDate day) {
     DailyBest best;
-    // A damaged best is no best: its text is kept aside, and the day starts again.
+    // A damaged entry holds no score: its text is kept aside, and the day starts again.
     if (Records::Load<DailyBestRecord>(best).status != RecordStatus::Read || best.Date != day) return std::nullopt;
     return best;
 }
 
-bool DailyBest::Offer(const DailyBest& run) {
-    DailyBest best;
-    const RecordLoad load = Records::Load<DailyBestRecord>(best);
-    if (load.status == RecordStatus::Held) return false;  // never written over
-    if (load.status == RecordStatus::Read && best.Date == run.Date && best.Sorce >= run.Sorce) return false;
-    if (Records::Save<DailyBestRecord>(run)) return true;
-    if (!KeyValueStore::Main().HeldElsewhere()) Log::Warning("DailyBest: the day's best could not be saved");
+bool DailyBest::Keep(const DailyBest& day) {
+    // An entry that could not be read is held by the layer and never written over.
+    if (Records::Save<DailyBestRecord>(day)) return true;
+    if (!KeyValueStore::Main().HeldElsewhere() && !KeyValueStore::Main().StateOf(kKey).held)
+        Log::Warning("DailyBest: the day's score could not be saved");
     return false;
 }

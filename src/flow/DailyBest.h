@@ -1,8 +1,9 @@
-// The day's best daily parade, kept in the store under "DailyBest": the date,
-// the score and the marks of that run. Only the latest day is kept; a run of
-// another day replaces it, a run of the same day only when it scored more. The
-// entry goes through the record layer: an unreadable best is never replaced,
-// and a damaged one (a score out of range included) is kept aside first.
+// The day's daily parade score, kept in the store under "DailyBest": the date,
+// the score and the marks of the day's first run, which writes it from the
+// start of its first level on as it goes (DailyRun). Only the latest day is
+// kept. The entry goes through the record layer: an unreadable one is never
+// replaced, and a damaged one (a score out of range included) is kept aside
+// first.
 #pragma once
 
 #include <optional>
@@ -22,8 +23,8 @@ struct DailyBest {
 
     // The stored best of `day`, if there is one.
     static std::optional<DailyBest> Of(CivilDate day);
-    // Keeps `run` when it is the first of its day or beats that day's best; true when kept.
-    static bool Offer(const DailyBest& run);
+    // Keeps `day` in place of what is stored; false when the store did not keep it.
+    static bool Keep(const DailyBest& day);
     friend bool operator==(const DailyBest&, const DailyBest&) = default;
 };
 

@@ -1,5 +1,5 @@
 // What the game manager hands the daily parade's result screen: the day, the
-// score, the levels won, the day's best and whether this run set it, and the
+// score, the levels won, whether the run was practice and the day's score, and the
 // key the run was queued under for the ranking (empty: not sent). The result
 // screen names it DailyResultPanel::Param.
 #pragma once
@@ -13,7 +13,7 @@ struct DailyResultPanelParam {
     CivilDate Date;
     int32_t Sorce = 0;
     int Won = 0;
-    int32_t Best = 0;
-    bool NewBest = false;
+    bool Practice = false;
+    int32_t DaySorce = 0;
     std::string RunKey{};
 };

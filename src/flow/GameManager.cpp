@@ -113,8 +113,10 @@ void GameManager::Ready_Exit() {
 
 void GameManager::LaunchAndShowPlay() {
     _GameEngine->Launch();
+    mMode->LevelStarted();
     _UIMgr->PopAllUIPanel();
-    _UIMgr->PushUIPanel("FightPanel", FightPanelParam{_GameEngine->LevelCfg});
+    _UIMgr->PushUIPanel("FightPanel",
+                        FightPanelParam{_GameEngine->LevelCfg, mMode->LevelText(Record().GetCurLevel())});
 }
 
 void GameManager::Playing_Enter() {

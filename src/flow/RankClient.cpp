@@ -91,7 +91,9 @@ void RankClient::Awake() {
 void RankClient::OnAnswered(const AnswerRecord& answer) {
     const GameManager* gm = GameManager::Instance();
     const DailyRun* daily = gm ? gm->Daily() : nullptr;
-    if (!answer.Daily || !daily || !gm->GameEngine()) return;
+    // Every daily run is sent, practice too (its answers are not the history's
+    // daily ones): the server tells the day's scored run from the others.
+    if (!daily || !gm->GameEngine()) return;
     // The answer names its level by its number in the content's list: its place
     // is the next one of that number (a parade may ask one level twice).
     const auto& levels = daily->Parade().Levels;

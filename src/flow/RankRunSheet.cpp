@@ -7,7 +7,6 @@
 #include "question/QuestionBase.h"
 
 void RankRunSheet::Note(const AnswerRecord& answer, const Model::Question::QuestionBase* question, size_t place) {
-    if (!answer.Daily) return;
     if (place < mLevels.size()) mLevels = nlohmann::json::array();
     while (mLevels.size() < place) mLevels.push_back({{"answer", nullptr}, {"ms", 0}});
     nlohmann::json chosen = nullptr;

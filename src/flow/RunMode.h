@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "config/LevelListData.h"
 #include "flow/GameData.h"
@@ -30,4 +31,11 @@ public:
     virtual void ShowEnd(GameManager& manager) = 0;
     // The number in the content's level list of the level played at `place` (from 1).
     virtual int32_t ListLevel(int32_t place) const { return place; }
+    // Called as each level of the run starts, before its play screen opens.
+    virtual void LevelStarted() {}
+    // The play screen's name for the level at `place`; empty: the level's number, as the main game shows it.
+    virtual std::string LevelText(int32_t place) const {
+        (void)place;
+        return {};
+    }
 };

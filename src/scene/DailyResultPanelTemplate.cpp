@@ -1,7 +1,8 @@
 // The daily result screen's template: an opaque cover (nothing of the answer
 // screen below shows round the card) and a card with the day,
 // the score, the big row of marks, the day's best, the rank line, the share text in a light
-// box with the copy hint, and the copy and back-to-menu buttons.
+// box with the copy hint, the toast that answers each copy, and the copy and
+// back-to-menu buttons.
 #include <fmt/format.h>
 
 #include "effects/ClickedSound.h"
@@ -40,6 +41,14 @@ std::unique_ptr<Node> BuildDailyResultPanel() {
         Widgets::Label(box, "ShareText", "", Theme::kSmallSize, Theme::kInk, {780, 270}, {}, TextAlign::MiddleCenter);
     panel->_CopyHintText =
         Widgets::Label(card, "CopyHintText", "", Theme::kSmallSize * 0.85f, Theme::kInkSoft, {820, 70}, {0, -270, 0});
+
+    // Over the share text, for a moment after each copy.
+    Node* toast = Widgets::Sliced(card, "CopiedToast", "Textures/UI/Pill", {460, 140}, {0, -60, 0}, 50)->GetNode();
+    toast->GetComponent<Image>()->color = Theme::kInk.WithAlpha(235);
+    panel->_CopiedText = Widgets::Label(toast, "CopiedText", "", Theme::kBodySize, Theme::kWhite, {420, 110}, {0, 4, 0});
+    panel->_CopiedText->bold = true;
+    panel->_CopiedToast = toast;
+    toast->SetActive(false);
 
     Button* copy =
         Widgets::TextButton(card, "CopyBtn", "复制分享", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -410, 0});

@@ -8,19 +8,22 @@
 #include "flow/RankClient.h"
 #include "platform/core/Log.h"
 #include "platform/core/Clipboard.h"
+#include "platform/core/Node.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 void DailyResultPanel::OnEnter(const std::any& param) {
     const auto* given = std::any_cast<Param>(&param);
     const Param p = given ? *given : Param{};
-    mShare = DailyRun::ShareText(p.Date, p.Sorce, p.Won);
+    mShare = DailyRun::ShareText(p.Date, p.Sorce, p.Won, p.Practice);
     if (_TitleText) _TitleText->text = fmt::format("每日挑战 {0}月{1}日", p.Date.month, p.Date.day);
     if (_SorceText) _SorceText->text = fmt::format("得分 <color=#d86a00ff>{0}</color>", p.Sorce);
     for (size_t i = 0; i < _MarkImages.size(); ++i)
         if (_MarkImages[i]) _MarkImages[i]->sprite = static_cast<int>(i) < p.Won ? _RightSprite : _WrongSprite;
     if (_BestText)
-        _BestText->text = p.NewBest ? std::string("今日最佳！") : fmt::format("今日最佳：{0}", p.Best);
+        _BestText->text = p.Practice ? fmt::format("练习不计分，今日成绩：{0}", p.DaySorce)
+                                     : std::string("今天的成绩已记下");
     if (_ShareText) _ShareText->text = ShownText(mShare);
     mRunKey = p.RunKey;
     mRank = RankClient::Instance();
@@ -58,6 +61,20 @@ std::string DailyResultPanel::RankWords(const RankClient* rank, const std::strin
 void DailyResultPanel::OnCopyBtnClicked() {
     const bool copied = Clipboard::Set(mShare);
     if (_CopyHintText) _CopyHintText->text = copied ? "已复制到剪贴板，快去分享吧" : "这里无法复制，可以截图分享";
+    ShowToast(copied);
+}
+
+void DailyResultPanel::ShowToast(bool copied) {
+    if (!_CopiedToast) return;
+    // A tap while the toast is up starts it again, so that every tap is answered.
+    Tween::Kill(_CopiedToast);
+    if (_CopiedText) _CopiedText->text = copied ? "已复制" : "无法复制";
+    _CopiedToast->SetActive(true);
+    _CopiedToast->localScale = {0.7f, 0.7f, 1};
+    Node* toast = _CopiedToast;
+    Tween::Scale(toast, 1.0f, 0.15f)
+        .AppendInterval(kToastSeconds - 0.15f)
+        .AppendCallback([toast] { toast->SetActive(false); });
 }
 
 void DailyResultPanel::OnBackMenuBtnClicked() {

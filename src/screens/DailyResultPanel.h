@@ -1,6 +1,7 @@
 // The daily parade's result screen: the day, the score, one mark per level, the
 // day's best, and the text to share, which is copied to the clipboard where
-// the platform has one (the copy button copies it again). Under the day's best,
+// the platform has one (the copy button copies it again, and every copy is
+// answered by a toast: 已复制, or that this platform cannot copy). Under the day's best,
 // the run's rank once the ranking server has taken it (or that it waits, is
 // practice, or that the ranking is offline); nothing when the ranking is off.
 // The back button ends the daily parade and returns to the menu.
@@ -15,6 +16,7 @@
 
 class Image;
 class RankClient;
+class Node;
 class Text;
 
 class DailyResultPanel : public EasyUIManager::BasePanel {
@@ -31,6 +33,10 @@ public:
     Text* _ShareText = nullptr;
     Text* _CopyHintText = nullptr;
     Text* _RankText = nullptr;
+    // Shown for kToastSeconds after every tap of 复制分享, popping in again at each.
+    Node* _CopiedToast = nullptr;
+    Text* _CopiedText = nullptr;
+    static constexpr float kToastSeconds = 1.5f;
 
     static const char* PanelName() { return "DailyResultPanel"; }
 
@@ -48,6 +54,8 @@ public:
     static std::string RankWords(const RankClient* rank, const std::string& runKey);
 
 private:
+    void ShowToast(bool copied);
+
     std::string mShare;
     std::string mRunKey;
     RankClient* mRank = nullptr;

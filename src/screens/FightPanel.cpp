@@ -69,6 +69,11 @@ void FightPanel::GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj
 }
 
 void FightPanel::RefreshLevel() {
+    if (_LevelText && mParam && !mParam->LevelText.empty()) {
+        _LevelText->richText = true;
+        _LevelText->text = mParam->LevelText;
+        return;
+    }
     ::GameEngine* engine = CurrentEngine();
     if (_LevelText && engine) _LevelText->text = "Level " + std::to_string(engine->LevelIdx() + 1);
 }

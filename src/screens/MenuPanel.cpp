@@ -27,7 +27,7 @@ void MenuPanel::OnEnter(const std::any&) {
     }
     if (_DailyBestText) {
         const auto best = DailyBest::Of(CivilDate::Today());
-        _DailyBestText->text = best ? fmt::format("今日最佳 {0}", best->Sorce) : std::string("今天还没玩");
+        _DailyBestText->text = best ? fmt::format("今日成绩 {0}", best->Sorce) : std::string("今天还没玩");
     }
 }
 

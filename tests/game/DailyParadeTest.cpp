@@ -196,7 +196,7 @@ TEST_F(DailyRunTest, ALossEndsItOnItsResultWithoutTouchingTheProgressRecord) {
     EXPECT_EQ(Manager()->Record(), kProgress);
     EXPECT_EQ(KeyValueStore::Main().GetString("GameData"), stored);
     EXPECT_EQ(Manager()->GameEngine()->LevelCount(), content.LevelCount());
-    EXPECT_EQ(TextOf("DailyBestText"), "今日最佳 0");
+    EXPECT_EQ(TextOf("DailyBestText"), "今日成绩 0");
     const auto best = DailyBest::Of({2026, 12, 23});
     ASSERT_TRUE(best);
     EXPECT_EQ(best->Marks, "✘✘✘✘✘");
@@ -233,16 +233,15 @@ TEST_F(DailyRunTest, WithoutAClipboardTheScreenSaysHowToShare) {
     EXPECT_EQ(TextOf("CopyHintText"), "这里无法复制，可以截图分享");
 }
 
-TEST(DailyBest, OnlyABetterRunOfTheSameDayReplacesIt) {
+TEST(DailyBest, HoldsTheLastDayKeptAndReadsOnlyThatDay) {
     auto previous = KeyValueStore::Install(std::make_unique<MemoryKeyValueStore>());
     const CivilDate day{2026, 12, 23};
-    EXPECT_TRUE(DailyBest::Offer({day, 20, "✔✔✘✘✘"}));
-    EXPECT_FALSE(DailyBest::Offer({day, 20, "✔✔✘✘✘"}));
-    EXPECT_FALSE(DailyBest::Offer({day, 5, "✔✘✘✘✘"}));
-    EXPECT_TRUE(DailyBest::Offer({day, 31, "✔✔✔✘✘"}));
-    EXPECT_EQ(DailyBest::Of(day)->Sorce, 31);
+    EXPECT_TRUE(DailyBest::Keep({day, 20, "✔✔✘✘✘"}));
+    // The run that counts writes as it goes, whatever it scores; the practice rule is the run's.
+    EXPECT_TRUE(DailyBest::Keep({day, 5, "✔✘✘✘✘"}));
+    EXPECT_EQ(DailyBest::Of(day), (DailyBest{day, 5, "✔✘✘✘✘"}));
     EXPECT_FALSE(DailyBest::Of(day.AddDays(1)));
-    EXPECT_TRUE(DailyBest::Offer({day.AddDays(1), 3, "✘✘✘✘✘"}));  // a new day starts over
+    EXPECT_TRUE(DailyBest::Keep({day.AddDays(1), 3, "✘✘✘✘✘"}));  // a new day starts over
     EXPECT_FALSE(DailyBest::Of(day));
     KeyValueStore::Main().SetString(DailyBest::kKey, "garbage");
     EXPECT_FALSE(DailyBest::Of(day));

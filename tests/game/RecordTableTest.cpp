@@ -113,7 +113,7 @@ std::vector<Entry> Entries() {
         ObjectEntry("DailyBest", R"({"Version": 1, "Date": "2026-12-23", "Sorce": 53, "Marks": "✔✔✘"})",
                     [] {
                         DailyBest::Of(kDay);
-                        DailyBest::Offer({kDay, 60, "✔✔✔✘"});
+                        DailyBest::Keep({kDay, 60, "✔✔✔✘"});
                     },
                     R"({"Date": "2026-12-23", "Sorce": "53"})", R"({"Date": "2026-12-23", "Sorce": 99999999999})"),
         ObjectEntry("IntroCards", R"({"Version": 1, "FirstStart": true, "Stat": true, "Path": false})",

@@ -264,7 +264,7 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
             scene.ui->PopUIPanel();
 
             scene.ui->PushUIPanel("DailyResultPanel",
-                                  DailyResultPanel::Param{.Date = {2026, 5, 17}, .Sorce = 42, .Won = 3, .Best = 42});
+                                  DailyResultPanel::Param{.Date = {2026, 5, 17}, .Sorce = 42, .Won = 3, .DaySorce = 42});
             harness->StepFrame();
             ExpectLooksRight("daily result over " + answer);
             scene.ui->PopUIPanel();
