@@ -73,6 +73,18 @@ expect_exit $? 0
 [ "$(cat "$WORK"/bad/GameData.bad.*)" = "{ torn" ] && pass "GameData.bad.* kept" || fail "GameData.bad.* missing"
 expect_contains "$WORK/bad.log" "GameData.bad."
 
+echo "== the intro cards, once per save folder"
+"$BIN" --headless --seed 3 --autoplay right --max-levels 1 --save-dir "$WORK/intro" >"$WORK/intro1.log" 2>/dev/null
+expect_exit $? 0
+expect_contains "$WORK/intro1.log" "IntroCard 怎么玩"
+kind_card=$(grep -m1 "IntroCard 新题型" "$WORK/intro1.log")
+[ -n "$kind_card" ] && pass "level 1's kind has its card: $kind_card" || fail "no card for level 1's kind"
+expect_json "$WORK/intro/IntroCards" FirstStart True
+"$BIN" --headless --seed 3 --autoplay right --max-levels 1 --save-dir "$WORK/intro" >"$WORK/intro2.log" 2>/dev/null
+expect_exit $? 0
+expect_lacks "$WORK/intro2.log" "IntroCard 怎么玩"
+expect_lacks "$WORK/intro2.log" "$kind_card"
+
 echo "== scripts"
 cat >"$WORK/play.txt" <<'SCRIPT'
 # start a level from the menu, past a new player's two intro cards, and answer right
