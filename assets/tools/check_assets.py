@@ -49,6 +49,7 @@ TEXTURES = {
     "Textures/UI/Icon_Replay": (128, 128),
     "Textures/UI/Icon_Video": (128, 128),
     "Textures/UI/Icon_Chart": (128, 128),
+    "Textures/UI/Icon_Pause": (128, 128),
     "Textures/UI/Right": (160, 160),
     "Textures/UI/Wrong": (160, 160),
     "Textures/UI/ProgressBar_Bg": (900, 48),

@@ -641,6 +641,16 @@ def make_icons(size=128):
                   fill=255)
     save(white_icon(size, size, video), "UI/Icon_Video")
     make_chart_icon(size)
+    make_pause_icon(size)
+
+
+def make_pause_icon(size=128):
+    def pause(d, s):
+        S = size * s
+        w = S * 0.17
+        for x in (S * 0.29, S * 0.71 - w):
+            d.rounded_rectangle([x, S * 0.22, x + w, S * 0.78], radius=w * 0.35, fill=255)
+    save(white_icon(size, size, pause), "UI/Icon_Pause")
 
 
 def make_chart_icon(size=128):

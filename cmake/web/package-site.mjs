@@ -29,7 +29,7 @@ const runtimeDir = path.join(root, 'src/platform/backend/web/runtime');
 const here = path.dirname(new URL(import.meta.url).pathname);
 
 // The page runtime's parts, in the order they load: core first.
-const RUNTIME_PARTS = ['core', 'device', 'store', 'canvas', 'textures', 'draw', 'pointer', 'audio', 'fetch'];
+const RUNTIME_PARTS = ['core', 'device', 'store', 'canvas', 'textures', 'draw', 'pointer', 'keys', 'audio', 'fetch'];
 // WebP: pictures lossy at quality 82 with lossless transparency, about a fifth of
 // the PNG bytes; the frames drawn as nine slices (cards, buttons, bars, pills)
 // near-lossless, since their stretched middle would show the blocks of lossy coding.

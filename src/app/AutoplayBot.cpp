@@ -134,6 +134,11 @@ void AutoplayBot::Settle() { mQuietUntil = Clock::Main().NowMicros() + Clock::To
 
 void AutoplayBot::Update() {
     if (mStopped) return;
+    if (Clock::Main().IsPaused()) {
+        // Paused (the window lost focus): taken up again at once, as a player coming back would.
+        if (Node* resume = Showing("ResumeBtn")) PointerScript::Tap(*resume);
+        return;
+    }
     const int64_t now = Clock::Main().NowMicros();
     const EGameState state = mManager.GetState();
     if (state != mState) {

@@ -184,7 +184,8 @@ bool GameSession::Done() const {
     // (and once the ranking server has answered its run, when one is set and answers).
     if (!mCmd.daily.empty() && mDailyOver && mCmd.scriptFile.empty() && !RankWaits()) return true;
     if (mCmd.maxLevels && mPlayed >= *mCmd.maxLevels) return true;
-    if (mCmd.maxSeconds && static_cast<double>(Clock::Main().NowMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
+    // Frame time, pauses included: a run left paused still ends.
+    if (mCmd.maxSeconds && static_cast<double>(Clock::Main().RunMicros()) / 1e6 >= *mCmd.maxSeconds) return true;
     if (mCmd.untilLevel && mMain.manager && mMain.manager->Record().GetCurLevel() >= *mCmd.untilLevel) return true;
     return false;
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "flow/EGameState.h"
+#include "platform/core/Key.h"
 #include "platform/core/PrintableText.h"
 
 namespace {
@@ -88,6 +89,13 @@ bool InputScript::Parse(const std::string& text, const std::string& file, std::v
         } else if (verb == "release") {
             if (!want(0, "release takes nothing")) return false;
             cmd.kind = ScriptCommand::Kind::Release;
+        } else if (verb == "key") {
+            if (!want(1, "usage: key Escape|Enter|Space")) return false;
+            if (!ParseKey(cmd.args[0])) return fail("no key is called " + Quote(cmd.args[0]) + " (Escape, Enter, Space)");
+            cmd.kind = ScriptCommand::Kind::Key;
+        } else if (verb == "focus-lost") {
+            if (!want(0, "focus-lost takes nothing")) return false;
+            cmd.kind = ScriptCommand::Kind::FocusLost;
         } else if (verb == "answer") {
             if (!want(1, "usage: answer right|wrong")) return false;
             if (cmd.args[0] != "right" && cmd.args[0] != "wrong") return fail("answer takes right or wrong");

@@ -1,5 +1,6 @@
 // An input script: one command a line, '#' starts a comment.
 //   wait SECONDS | tap NAME | drag NAME NAME | hold NAME NAME | release
+//   key Escape|Enter|Space | focus-lost
 //   answer right|wrong | expect-state STATE | screenshot FILE | quit
 // Parsing reads the whole file first, so a mistake stops the run before it
 // starts, with the file's line number.
@@ -10,7 +11,7 @@
 #include <vector>
 
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Drag, Hold, Release, Answer, ExpectState, Screenshot, Quit };
+    enum class Kind { Wait, Tap, Drag, Hold, Release, Key, FocusLost, Answer, ExpectState, Screenshot, Quit };
     Kind kind = Kind::Quit;
     std::vector<std::string> args;
     double seconds = 0;
@@ -19,7 +20,7 @@ struct ScriptCommand {
 
 class InputScript {
 public:
-    // The longest wait a script may ask for (a million seconds of game time).
+    // The longest wait a script may ask for (a million seconds).
     static constexpr double kMaxWaitSeconds = 1e6;
     // The largest script file read (a script is a page of commands, not a data file).
     static constexpr size_t kMaxBytes = 1 << 20;

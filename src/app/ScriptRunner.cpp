@@ -4,6 +4,7 @@
 
 #include "app/BotAnswers.h"
 #include "flow/GameManager.h"
+#include "platform/backend/KeyQueue.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,8 @@ void ScriptRunner::Update() {
     if (mFailed || Finished()) return;
     const ScriptCommand& cmd = mCommands[mNext];
     if (cmd.kind == ScriptCommand::Kind::Wait) {
-        const int64_t now = Clock::Main().NowMicros();
+        // Counted in frame time, so that a wait also ends while the game is paused.
+        const int64_t now = Clock::Main().RunMicros();
         if (mWaitUntil < 0) mWaitUntil = now + static_cast<int64_t>(cmd.seconds * Clock::kMicrosPerSecond + 0.5);
         if (now < mWaitUntil) return;
         mWaitUntil = -1;
@@ -78,6 +80,10 @@ bool ScriptRunner::Run(const ScriptCommand& cmd) {
             PointerQueue::Main().Up(*mHeldAt);
             mHeldAt.reset();
             return true;
+        case ScriptCommand::Kind::Key:
+            if (const auto key = ParseKey(cmd.args[0])) KeyQueue::Main().Down(*key);
+            return true;
+        case ScriptCommand::Kind::FocusLost: KeyQueue::Main().FocusLost(); return true;
         case ScriptCommand::Kind::Answer: {
             const auto& question = mManager.GameEngine()->GameQuestion;
             const BotAnswers::MoveFn move = question ? BotAnswers::For(*question) : nullptr;

@@ -1,5 +1,6 @@
-// Carries out an input script over the frames of a run: waits in game time,
-// taps and drags through the real pointer path, answers, checks the game state
+// Carries out an input script over the frames of a run: waits in frame time
+// (which runs on while the game is paused), taps and drags through the real
+// pointer path, keys through the key queue, answers, checks the game state
 // and takes screenshots. A command that cannot be carried out (no such node, an
 // unexpected state) ends the run as failed, naming the script line.
 #pragma once

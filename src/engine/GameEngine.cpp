@@ -54,8 +54,7 @@ void GameEngine::Reset() {
 
 void GameEngine::Launch() {
     // A play or replay still running would keep raising into the new play.
-    mPlayRoutine.Stop();
-    VideoCorutine.Stop();
+    StopPlay();
     Reset();
     const int32_t idx = LevelIdx();
     if (idx >= LevelCount()) {
@@ -82,6 +81,11 @@ QuestionCfgPtr GameEngine::NextQuestionCfg() const {
     QuestionCfgPtr cfg = RandomQuestionCfg(level->QuestionCfgList);
     Random::Install(std::move(real));
     return cfg;
+}
+
+void GameEngine::StopPlay() {
+    mPlayRoutine.Stop();
+    VideoCorutine.Stop();
 }
 
 QuestionCfgPtr GameEngine::RandomQuestionCfg(const std::vector<QuestionCfgPtr>& questionList) {

@@ -71,6 +71,8 @@ public:
     const std::vector<FoodAndAnimal>& FoodAndAnimalList() const { return mFoodAndAnimalList; }
     int32_t CurAnimalCnt() const { return mCurAnimalCnt; }
     bool IsPlaying() const { return mPlayRoutine.IsRunning(); }
+    // Ends the play (or replay) in progress: no command of it is raised again.
+    void StopPlay();
 
     // The question configuration Launch would draw for the current level now,
     // drawn on a copy of the random source so that Launch still takes the same

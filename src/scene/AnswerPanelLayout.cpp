@@ -9,8 +9,10 @@
 #include "answer/QuestionAnswerPanel.h"
 #include "effects/ClickedSound.h"
 #include "platform/ui/Anchor.h"
+#include "scene/FightPanelTemplate.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
+#include "screens/PausePanel.h"
 
 namespace AnswerPanelLayout {
 
@@ -78,6 +80,9 @@ void BuildCard(Node* root, QuestionAnswerPanel* panel) {
     Text* hint = Widgets::Label(card, "SkipHint", "点击跳过", Theme::kSmallSize, Theme::kInkSoft, {600, 60}, {0, -378, 0});
     panel->_SkipHintGO = hint->GetNode();
     panel->_SkipHintGO->SetActive(false);
+
+    // Over the play screen's own, which the back covers; the input mask covers it once the answer is given.
+    BuildPauseButton(root)->onClick.Add([] { PausePanel::PauseGame(); });
 }
 
 AnswerButtonView* OptionButton(Node* parent, std::string name, const char* sprite, Vec2 size, Vec3 position,

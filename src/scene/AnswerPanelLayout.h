@@ -15,7 +15,8 @@ namespace AnswerPanelLayout {
 
 // The screen's root, stretched over the panel stack's node.
 std::unique_ptr<Node> Root(std::string name);
-// The back and the question card; sets the panel's question text and countdown.
+// The back, the question card and the pause button; sets the panel's question
+// text and countdown.
 void BuildCard(Node* root, QuestionAnswerPanel* panel);
 // An option button: a sliced sprite, a caption child "Text", the two marks at
 // its top-right corner (hidden) and the click sound.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "effects/ClickedSound.h"
 #include "field/MapView.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
@@ -23,6 +24,7 @@ constexpr float kMapHalfHeight = 650;
 constexpr float kLevelFromTop = 250;
 constexpr float kHelpFromTop = 385;
 constexpr float kCountDownSize = 240;
+constexpr float kCornerInset = 110;  // the pause button's centre from the top and left edges
 
 Anchor* PinTop(Node* node, float fromTop) {
     auto* anchor = node->AddComponent<Anchor>();
@@ -40,7 +42,10 @@ Anchor* PinToMapCentre(Node* node) {
 
 std::unique_ptr<Node> BuildFightPanel() {
     auto root = std::make_unique<Node>("FightPanel");
-    BuildFightPanelLayout(root.get(), root->AddComponent<FightPanel>());
+    auto* panel = root->AddComponent<FightPanel>();
+    BuildFightPanelLayout(root.get(), panel);
+    panel->_PauseBtn = BuildPauseButton(root.get());
+    panel->_PauseBtn->onClick.Add(panel, &FightPanel::OnPauseBtnClicked);
     return root;
 }
 }  // namespace
@@ -77,6 +82,17 @@ void BuildFightPanelLayout(Node* root, FightPanel* panel) {
     panel->_LevelText = level;
     panel->_StartCountDownView = countDownView;
     panel->_HelpDescText = help;
+}
+
+Button* BuildPauseButton(Node* root) {
+    // Where the replay screens have their replay button.
+    Button* pause = Widgets::IconButton(root, "PauseBtn", "Textures/UI/Icon_Pause");
+    auto* corner = pause->GetNode()->AddComponent<Anchor>();
+    corner->point = {0.0f, 1.0f};
+    corner->offset = {kCornerInset, -kCornerInset};
+    pause->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Shortcut(pause, Key::Escape, true);
+    return pause;
 }
 
 void RegisterFightPanelTemplate() {

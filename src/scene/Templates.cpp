@@ -21,4 +21,5 @@ void RegisterAllTemplates() {
     RegisterProgressPanelTemplate();
     RegisterRankingPanelTemplate();
     RegisterIntroCardPanelTemplate();
+    RegisterPausePanelTemplate();
 }

@@ -25,3 +25,4 @@ void RegisterDailyResultPanelTemplate();
 void RegisterProgressPanelTemplate();
 void RegisterRankingPanelTemplate();
 void RegisterIntroCardPanelTemplate();
+void RegisterPausePanelTemplate();

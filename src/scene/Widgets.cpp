@@ -2,6 +2,7 @@
 #include "scene/Widgets.h"
 
 #include "platform/ui/Anchor.h"
+#include "platform/ui/KeyShortcut.h"
 #include "scene/Theme.h"
 
 namespace Widgets {
@@ -111,7 +112,15 @@ Button* DismissCover(Node* parent, std::string name, Color color) {
     auto* button = cover->GetNode()->AddComponent<Button>();
     button->targetGraphic = cover;
     button->pressedTint = button->normalTint;
+    Shortcut(button, Key::Escape);
     return button;
+}
+
+KeyShortcut* Shortcut(Button* button, std::optional<Key> key, bool onFocusLost) {
+    auto* shortcut = button->GetNode()->AddComponent<KeyShortcut>();
+    shortcut->key = key;
+    shortcut->onFocusLost = onFocusLost;
+    return shortcut;
 }
 
 }  // namespace Widgets

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/backend/KeyQueue.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+class KeyShortcut;
 
 namespace Widgets {
 
@@ -36,8 +40,11 @@ Image* Sliced(Node* parent, std::string name, const char* sprite, Vec2 size, Vec
 Image* Card(Node* parent, std::string name, Vec2 size, Vec3 position = {}, float border = 60);
 // A full-screen colour cover that catches every pointer below it.
 Image* Cover(Node* parent, std::string name, Color color);
-// A dialog's cover that also takes a tap beside the dialog's card as a button
-// (bind its onClick to the dialog's close); it does not darken when pressed.
+// A dialog's cover that also takes a tap beside the dialog's card, and Escape,
+// as a button (bind its onClick to the dialog's close); it does not darken when
+// pressed.
 Button* DismissCover(Node* parent, std::string name, Color color);
+// Lets a key (and, with onFocusLost, the window losing focus) click the button.
+KeyShortcut* Shortcut(Button* button, std::optional<Key> key, bool onFocusLost = false);
 
 }  // namespace Widgets

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "effects/SoundManager.h"
 #include "engine/GameEngine.h"
 #include "field/MapView.h"
 #include "flow/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Text.h"
+#include "screens/PausePanel.h"
 
 namespace {
 ::GameEngine* CurrentEngine() {
@@ -66,6 +68,13 @@ void FightPanel::GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj
             break;
         default: break;
     }
+}
+
+void FightPanel::OnPauseBtnClicked() { PausePanel::PauseGame(); }
+
+void FightPanel::StopField() {
+    if (_MapView) _MapView->StopAll();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopPickupAudio();
 }
 
 void FightPanel::RefreshLevel() {

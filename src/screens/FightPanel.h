@@ -1,6 +1,8 @@
 // The play screen: the map, the level number and the help line; it hands the
 // engine's animal and food commands to its map while it is on the stack. The
-// replay screens derive from it and refine its protected operations.
+// replay screens derive from it and refine its protected operations. Its pause
+// button (clicked by Escape and by the window losing focus too) opens the pause
+// card.
 #pragma once
 
 #include <any>
@@ -12,6 +14,7 @@
 #include "model/GameCommand.h"
 #include "panels/BasePanel.h"
 
+class Button;
 class GameEngine;
 class MapView;
 class StartCountDownView;
@@ -27,6 +30,8 @@ public:
     StartCountDownView* _StartCountDownView = nullptr;
     // May be absent from a template.
     Text* _HelpDescText = nullptr;
+    // May be absent from a template (the replay screens have none).
+    Button* _PauseBtn = nullptr;
 
     // `param` is a FightPanel::Param, or empty (the replay screens).
     void OnEnter(const std::any& param) override;
@@ -34,6 +39,9 @@ public:
     void OnDestroy() override;
 
     void GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj);
+    void OnPauseBtnClicked();
+    // Ends the map's play at once: nothing of it walks, takes food or sounds again.
+    void StopField();
 
     const std::optional<Param>& GetParam() const { return mParam; }
 

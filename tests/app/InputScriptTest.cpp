@@ -75,3 +75,27 @@ TEST(InputScript, AHoldTakesTwoNamesAndAReleaseNone) {
         EXPECT_EQ(error, c.message);
     }
 }
+
+TEST(InputScript, AKeyIsNamedAsTheKeyQueueNamesItAndAFocusLossTakesNothing) {
+    std::vector<ScriptCommand> out;
+    std::string error;
+    ASSERT_TRUE(InputScript::Parse("key Escape\nkey Space\nfocus-lost\n", "play.txt", out, error)) << error;
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].kind, ScriptCommand::Kind::Key);
+    EXPECT_EQ(out[1].args, std::vector<std::string>{"Space"});
+    EXPECT_EQ(out[2].kind, ScriptCommand::Kind::FocusLost);
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"key\n", "play.txt:1: usage: key Escape|Enter|Space"},
+        {"key Esc\n", "play.txt:1: no key is called \"Esc\" (Escape, Enter, Space)"},
+        {"key Escape Enter\n", "play.txt:1: usage: key Escape|Enter|Space"},
+        {"focus-lost now\n", "play.txt:1: focus-lost takes nothing"},
+    };
+    for (const auto& c : cases) {
+        out.clear();
+        EXPECT_FALSE(InputScript::Parse(c.text, "play.txt", out, error));
+        EXPECT_EQ(error, c.message);
+    }
+}

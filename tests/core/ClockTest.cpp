@@ -6,10 +6,13 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/CivilDate.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Ease.h"
 #include "platform/core/Harness.h"
+#include "platform/core/Tween.h"
 
 namespace {
 // The real clock at a chosen UTC instant in a chosen zone, for one test.
@@ -109,6 +112,76 @@ TEST(Clock, SpacingsOnTheRealClockDoNotFollowTheZone) {
     EXPECT_EQ(Clock::Main().WallTicks(),
               Clock::kUnixEpochTicks + UnixSeconds(CivilDate{2026, 12, 23}, 0, 0, 0) * Clock::kTicksPerSecond);
     EXPECT_EQ(Clock::Main().LocalTicks() - Clock::Main().WallTicks(), 8 * 3'600 * Clock::kTicksPerSecond);
+}
+
+namespace {
+struct Host : Component {};
+
+Routine MarkEachFrame(std::vector<int64_t>& at) {
+    for (;;) {
+        co_await NextFrame{};
+        at.push_back(Clock::Main().NowMicros());
+    }
+}
+}  // namespace
+
+TEST(Clock, WhilePausedFramesGoOnAndGameTimeStandsStill) {
+    Harness h(60);
+    h.StepFrames(30);
+    const int64_t wall = Clock::Main().WallTicks();
+    Clock::Main().SetPaused(true);
+    h.StepFrames(90);
+    EXPECT_EQ(Clock::Main().NowMicros(), 500'000);
+    EXPECT_EQ(Clock::Main().DeltaMicros(), 0);
+    EXPECT_EQ(Clock::Main().Frame(), 120);
+    // The paused frames all take the length of the frame the pause began at.
+    const int64_t pausedMicros = Clock::Main().RunMicros() - 500'000;
+    EXPECT_EQ(pausedMicros, 90 * Clock::FixedStepMicros(30, 60));
+    // The simulated wall clock runs on, as a real one would.
+    EXPECT_EQ(Clock::Main().WallTicks() - wall, pausedMicros * 10);
+    Clock::Main().SetPaused(false);
+    h.StepFrames(30);
+    EXPECT_EQ(Clock::Main().NowMicros(), 1'000'000) << "the steps after a pause are those there would have been";
+    Clock::Main().Reset(true);
+    EXPECT_FALSE(Clock::Main().IsPaused());
+}
+
+TEST(Clock, APauseHoldsRoutinesAndTweensFromTheNextFrame) {
+    Harness h(60);
+    Node* node = h.Root().AddChild("host");
+    auto* host = node->AddComponent<Host>();
+    std::vector<int64_t> frames;
+    bool waited = false;
+    host->StartRoutine([](bool& done) -> Routine {
+        co_await WaitSeconds{1.0f};
+        done = true;
+    }(waited));
+    host->StartRoutine(MarkEachFrame(frames));
+    float value = 0;
+    Tween::Value(node, 0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear);
+    h.StepFrames(30);
+    ASSERT_EQ(frames.size(), 30u);
+    // Asked for during a frame (as a tap on a pause button is): that frame has taken its time already.
+    bool pauseNow = true;
+    h.GetScene().AddStage(FrameStage::Input, [&pauseNow] {
+        if (pauseNow) Clock::Main().SetPaused(true);
+        pauseNow = false;
+    });
+    h.StepFrame();
+    EXPECT_EQ(frames.size(), 31u);
+    const float atPause = value;
+    EXPECT_NEAR(atPause, 31.0f / 60, 1e-3);
+    h.StepFrames(200);
+    EXPECT_EQ(frames.size(), 31u) << "not even a wait for the next frame ends";
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(value, atPause);
+    Clock::Main().SetPaused(false);
+    h.StepFrames(28);
+    EXPECT_EQ(frames.size(), 59u);
+    EXPECT_FALSE(waited);
+    h.StepFrame();
+    EXPECT_TRUE(waited) << "the wait ends at one second of game time";
+    EXPECT_FLOAT_EQ(value, 1.0f);
 }
 
 TEST(Clock, RealWallClockMovesForward) {

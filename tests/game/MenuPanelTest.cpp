@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "MenuResultFixture.h"
+
+#include "platform/backend/KeyQueue.h"
 #include "platform/ui/Toggle.h"
 #include "screens/MenuBackGroundView.h"
 #include "screens/StartFromToggle.h"
@@ -199,6 +201,21 @@ TEST_P(DialogCloseTest, ATapBesideTheCardClosesTheDialogAndATapOnItDoesNot) {
     harness.StepFrame();
     EXPECT_EQ(Top(), GetParam().panel) << "a tap on the card";
     PointerScript::TapAt({4, 4});  // the screen's bottom-left corner, beside every card
+    harness.StepFrame();
+    EXPECT_EQ(Top(), "MenuPanel");
+    EXPECT_EQ(gm->GetState(), EGameState::Ready);
+}
+
+TEST_P(DialogCloseTest, EscapeClosesTheDialogAndNothingBelowIt) {
+    Boot(Levels(3));
+    Tap(GetParam().button);
+    ASSERT_EQ(Top(), GetParam().panel);
+    KeyQueue::Main().Down(Key::Escape);
+    harness.StepFrame();
+    EXPECT_EQ(Top(), "MenuPanel");
+    EXPECT_EQ(ui->Stack().size(), 1u);
+    // Escape with no dialog open leaves the menu as it is.
+    KeyQueue::Main().Down(Key::Escape);
     harness.StepFrame();
     EXPECT_EQ(Top(), "MenuPanel");
     EXPECT_EQ(gm->GetState(), EGameState::Ready);

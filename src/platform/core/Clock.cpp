@@ -50,14 +50,25 @@ void Clock::Reset(bool simulated) {
     mDeltaMicros = 0;
     mFrame = 0;
     mWallSkipTicks = 0;
+    mRunMicros = 0;
+    mPaused = false;
+    mFramePaused = false;
     mSimulated = simulated;
 }
 
 void Clock::Advance(int64_t deltaMicros) {
     if (deltaMicros < 0) deltaMicros = 0;
+    mRunMicros += deltaMicros;
+    ++mFrame;
+    mFramePaused = mPaused;
+    if (mPaused) {
+        // The wall clock runs on while the game stands still.
+        mDeltaMicros = 0;
+        mWallSkipTicks += deltaMicros * 10;
+        return;
+    }
     mDeltaMicros = deltaMicros;
     mNowMicros += deltaMicros;
-    ++mFrame;
 }
 
 int64_t Clock::ToMicros(float seconds) {

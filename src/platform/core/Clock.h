@@ -4,6 +4,9 @@
 // recorded spacings replay exactly; the epoch is a local midnight, whatever the
 // machine's time zone. The real wall clock counts from UTC, and the local time
 // adds the zone's offset at that instant (the TZ setting, as localtime_r reads it).
+// Paused, frames go on but game time stands still: NowMicros keeps its value,
+// DeltaMicros is 0 and the scene runs no routines and no tweens, while the wall
+// clock runs on; RunMicros counts the length of every frame, paused or not.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +46,15 @@ public:
     // The local zone's offset from UTC in seconds at a Unix time (east is positive).
     static int64_t LocalOffsetSeconds(int64_t unixSeconds);
 
+    // Frame time since Reset, pauses included: for waits that must end while
+    // the game is paused (input scripts, run limits).
+    int64_t RunMicros() const { return mRunMicros; }
+    // Takes effect from the next Advance; Reset ends a pause.
+    void SetPaused(bool paused) { mPaused = paused; }
+    bool IsPaused() const { return mPaused; }
+    // Whether the current frame began paused (took no game time).
+    bool FramePaused() const { return mFramePaused; }
+
     bool IsSimulated() const { return mSimulated; }
     // Starts again at time 0, frame 0; the wall clock is simulated or real.
     void Reset(bool simulated);
@@ -61,5 +73,8 @@ private:
     int64_t mDeltaMicros = 0;
     int64_t mFrame = 0;
     int64_t mWallSkipTicks = 0;
+    int64_t mRunMicros = 0;
+    bool mPaused = false;
+    bool mFramePaused = false;
     bool mSimulated = true;
 };

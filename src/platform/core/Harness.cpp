@@ -14,7 +14,10 @@ Harness::Harness(int fps) : mFps(std::max(1, fps)) {
 Harness::~Harness() { mScene.reset(); }
 
 void Harness::StepFrame() {
-    mScene->Frame(Clock::FixedStepMicros(mFrames++, mFps));
+    ++mFrames;
+    mScene->Frame(Clock::FixedStepMicros(mSteps, mFps));
+    // Paused frames take no game time: the steps after a pause are those there would have been without it.
+    if (!Clock::Main().FramePaused()) ++mSteps;
 }
 
 void Harness::StepFrames(int64_t frames) {
@@ -22,8 +25,9 @@ void Harness::StepFrames(int64_t frames) {
 }
 
 void Harness::StepSeconds(double seconds) {
-    const int64_t target = Clock::Main().NowMicros() + static_cast<int64_t>(std::llround(seconds * Clock::kMicrosPerSecond));
-    while (Clock::Main().NowMicros() < target) StepFrame();
+    // Frame time, so that it also ends while the clock is paused.
+    const int64_t target = Clock::Main().RunMicros() + static_cast<int64_t>(std::llround(seconds * Clock::kMicrosPerSecond));
+    while (Clock::Main().RunMicros() < target) StepFrame();
 }
 
 bool Harness::StepUntil(const std::function<bool()>& done, int64_t maxFrames) {

@@ -22,7 +22,8 @@ public:
 
     void StepFrame();
     void StepFrames(int64_t frames);
-    // Steps whole frames until at least `seconds` of game time have passed.
+    // Steps whole frames until at least `seconds` have passed (game time, and
+    // frame time while the clock is paused).
     void StepSeconds(double seconds);
     // Steps until `done` holds, at most `maxFrames` frames; true when it held.
     bool StepUntil(const std::function<bool()>& done, int64_t maxFrames);
@@ -31,5 +32,6 @@ public:
 private:
     int mFps;
     int64_t mFrames = 0;
+    int64_t mSteps = 0;  // frames that took game time
     std::unique_ptr<Scene> mScene;
 };

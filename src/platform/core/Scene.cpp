@@ -29,10 +29,17 @@ Scene* Scene::Current() { return CurrentScene(); }
 
 void Scene::Frame(int64_t deltaMicros) {
     Clock::Main().Advance(deltaMicros);
+    // A pause asked for in this frame's input holds the frames after it: this one
+    // has already taken its time.
+    const bool paused = Clock::Main().FramePaused();
     RunStage(FrameStage::Input);
     UpdateComponents();
-    mRoutines.Tick();
-    mTweens.Tick(Clock::Main().DeltaMicros());
+    // A paused clock holds every routine and tween where it is, even one waiting
+    // only for the next frame.
+    if (!paused) {
+        mRoutines.Tick();
+        mTweens.Tick(Clock::Main().DeltaMicros());
+    }
     RunStage(FrameStage::Contacts);
     FlushDestroys();
     RunStage(FrameStage::Render);

@@ -1,7 +1,8 @@
 // The scene: a root node with everything under it, the routine and tween runners,
 // the end-of-frame destroy list and the frame loop. One frame runs, in order:
 // input stage, component Update, routines, tweens, trigger-contact stage,
-// end-of-frame destroys, render stage. Backends and the UI toolkit fill the
+// end-of-frame destroys, render stage (routines and tweens stand still while
+// the clock is paused). Backends and the UI toolkit fill the
 // stages; the core knows nothing of them.
 #pragma once
 

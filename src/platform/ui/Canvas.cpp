@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/KeyShortcut.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/Sprites.h"
 
@@ -191,9 +192,26 @@ void Canvas::OnEnable() {
             if (life.expired() || !IsActiveAndEnabled()) return;
             mRouter.Handle(*this, e);
         }
+        for (const KeyEvent& e : KeyQueue::Main().Take()) {
+            if (life.expired() || !IsActiveAndEnabled()) return;
+            HandleKey(e);
+        }
     }));
     mStages.push_back(scene->AddStage(FrameStage::Contacts, [this] { mContacts.Step(*GetNode()); }));
     mStages.push_back(scene->AddStage(FrameStage::Render, [this] { Render(); }));
+}
+
+void Canvas::HandleKey(const KeyEvent& event) {
+    std::vector<KeyShortcut*> all;
+    GetNode()->GetComponentsInChildren(all, false);
+    std::vector<std::pair<KeyShortcut*, std::weak_ptr<const void>>> answering;
+    for (KeyShortcut* s : all)
+        if (s->IsActiveAndEnabled() && s->Answers(event)) answering.emplace_back(s, s->Life());
+    if (answering.empty()) return;
+    // A key goes to the front-most shortcut only; a focus loss to each of them.
+    if (event.action == KeyAction::Down) answering.erase(answering.begin(), answering.end() - 1);
+    for (auto& [shortcut, life] : answering)
+        if (!life.expired() && shortcut->IsActiveAndEnabled()) shortcut->Press();
 }
 
 void Canvas::OnDisable() {

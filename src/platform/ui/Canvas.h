@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/DrawList.h"
+#include "platform/backend/KeyQueue.h"
 #include "platform/core/Component.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/TriggerContacts.h"
@@ -35,7 +36,8 @@ struct RaycastHit {
 // Drawing is depth first: a node above its parent, later siblings above earlier
 // ones, a node's graphics in component order. Hit tests return the opposite
 // order: the front-most element first. The canvas runs in three frame stages:
-// input (anchors, then the queued pointer events), contacts (the trigger areas
+// input (anchors, then the queued pointer events, then the queued key events for
+// the key shortcuts, see KeyShortcut.h), contacts (the trigger areas
 // below the canvas) and render (anchors, then the draw list to the renderer).
 class Canvas : public Component {
 public:
@@ -88,6 +90,7 @@ private:
     bool Stale(uint64_t& version) const;
 
     void Render();
+    void HandleKey(const KeyEvent& event);
     void RemoveStages();
 
     PointerRouter mRouter;

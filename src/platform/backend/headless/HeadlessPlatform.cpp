@@ -20,7 +20,9 @@ HeadlessPlatform::~HeadlessPlatform() {
 void HeadlessPlatform::SetScreenSize(PixelSize size) { mRenderer.SetOutputSize(size); }
 
 bool HeadlessPlatform::Step(Scene& scene) {
-    scene.Frame(Clock::FixedStepMicros(mFrames++, mFps));
+    scene.Frame(Clock::FixedStepMicros(mFrames, mFps));
+    // Paused frames take no game time: the steps after a pause are those there would have been without it.
+    if (!Clock::Main().FramePaused()) ++mFrames;
     return true;
 }
 

@@ -14,7 +14,8 @@
 // call Step(scene) instead, one exact 1/fps step per call.
 // Implements: Renderer (counts only), TextMeasure (FixedTextMetrics), AudioOutput
 // (history of plays), Platform::Step. Not implemented: screenshots (reported as
-// failed), real time, a display.
+// failed), real time, a display, keys and focus of its own (scripts and tests
+// push them into the key queue).
 class HeadlessPlatform : public Platform {
 public:
     // With `draws` false no renderer is installed, so frames build no drawing at

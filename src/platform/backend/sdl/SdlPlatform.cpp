@@ -1,5 +1,6 @@
 // Window and renderer set-up, the event pump and the frame step.
-// Mouse and the first finger become the one pointer of the pointer queue.
+// Mouse and the first finger become the one pointer of the pointer queue; the
+// keys the game answers and the window losing focus go to the key queue.
 #include "platform/backend/sdl/SdlPlatform.h"
 
 #include <SDL.h>
@@ -10,9 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <thread>  // for sleeping out a frame that came too early
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/KeyQueue.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlFonts.h"
@@ -29,6 +32,18 @@ const char* kNoDisplay =
     "(or SDL_VIDEODRIVER=dummy) set; to play without any window, run memory-parade --headless";
 
 bool Named(const char* value, const char* name) { return value && std::strcmp(value, name) == 0; }
+
+// The game's key for an SDL key, if it answers that key.
+std::optional<Key> GameKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        default: return std::nullopt;
+    }
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -95,6 +110,7 @@ bool SdlPlatform::Open(const Options& options) {
     mLastCounter = SDL_GetPerformanceCounter();
     mFrameDue = 0;
     mFrames = 0;
+    mFixedSteps = 0;
     mQuit = false;
     Backend::Services services;
     services.renderer = mRenderer.get();
@@ -141,6 +157,7 @@ Vec2 SdlPlatform::FromWindow(float x, float y) const {
 
 void SdlPlatform::PumpEvents() {
     PointerQueue& queue = PointerQueue::Main();
+    KeyQueue& keys = KeyQueue::Main();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -173,8 +190,16 @@ void SdlPlatform::PumpEvents() {
                 }
                 break;
             }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (const auto key = GameKey(e.key.keysym.sym)) keys.Down(*key);
+                break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.Cancel();
+                // Another window took the input, or this one went out of sight.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    queue.Cancel();
+                    keys.FocusLost();
+                }
                 break;
             default: break;
         }
@@ -187,7 +212,7 @@ bool SdlPlatform::Step(Scene& scene) {
     const int fps = std::max(1, mOptions.fps);
     int64_t delta = 0;
     if (mOptions.fixedStep) {
-        delta = Clock::FixedStepMicros(mFrames, fps);
+        delta = Clock::FixedStepMicros(mFixedSteps, fps);
     } else {
         const Uint64 now = SDL_GetPerformanceCounter();
         delta = static_cast<int64_t>((now - mLastCounter) * 1'000'000 / SDL_GetPerformanceFrequency());
@@ -197,6 +222,8 @@ bool SdlPlatform::Step(Scene& scene) {
     ++mFrames;
     mRenderer->Clear(clearColor);
     scene.Frame(delta);
+    // Paused frames take no game time: the steps after a pause are those there would have been without it.
+    if (!Clock::Main().FramePaused()) ++mFixedSteps;
     if (!mScreenshotFile.empty()) {
         const bool ok = mRenderer->SavePng(mScreenshotFile);
         if (!ok) Log::Error("screenshot " + mScreenshotFile + " not written: " + SDL_GetError());

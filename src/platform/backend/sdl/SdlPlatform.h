@@ -19,7 +19,9 @@ class SdlRenderer;
 
 // A 540x960 window by default; sprites through SDL2_image, text through SdlFonts
 // (SDL2_ttf), sound through SDL2_mixer (no device means silence). Mouse and the
-// first finger are one pointer, in screen pixels (y up), in the pointer queue.
+// first finger are one pointer, in screen pixels (y up), in the pointer queue;
+// Escape (and a phone's back button), Enter and Space, and the window losing
+// focus or being minimised, go to the key queue.
 // Step pumps events, clears, runs the scene frame (the canvas draws in its
 // render stage), writes a requested screenshot, then presents. Time is real
 // (the clock set to wall time) unless fixedStep asks for exact 1/fps steps on
@@ -82,6 +84,7 @@ private:
     unsigned long long mLastCounter = 0;
     unsigned long long mFrameDue = 0;  // performance counter; 0 before the first frame
     long long mFrames = 0;
+    long long mFixedSteps = 0;  // fixed-step frames that took game time
     std::string mError;
     std::string mScreenshotFile;
     std::function<void(bool)> mScreenshotDone;

@@ -13,6 +13,9 @@ int mpw_page_hidden();
 // Up to `max` pointer events as {action, x, y} triples (0 down, 1 move, 2 up,
 // 3 cancel); returns how many were written.
 int mpw_take_pointer(float* events, int max);
+// Up to `max` key events as {action, key} pairs (action 0 a key down, key as
+// Key numbers it; action 1 the page losing focus); returns how many were written.
+int mpw_take_keys(int* events, int max);
 // The first frame has been drawn.
 void mpw_first_frame();
 

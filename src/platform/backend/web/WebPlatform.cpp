@@ -1,4 +1,4 @@
-// Service installation, the pointer pump and the animation-frame loop.
+// Service installation, the pointer and key pumps and the animation-frame loop.
 #include "platform/backend/web/WebPlatform.h"
 
 #include <emscripten/html5.h>
@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/KeyQueue.h"
 #include "platform/backend/PointerQueue.h"
 #include "platform/backend/web/WebBridge.h"
 #include "platform/core/Clipboard.h"
@@ -55,9 +56,24 @@ void WebPlatform::PumpPointer() {
     }
 }
 
+void WebPlatform::PumpKeys() {
+    constexpr int kMax = 16;
+    int events[kMax * 2];
+    KeyQueue& queue = KeyQueue::Main();
+    for (int n = mpw_take_keys(events, kMax); n > 0; n = mpw_take_keys(events, kMax)) {
+        for (int i = 0; i < n; ++i) {
+            if (events[i * 2] == 1) queue.FocusLost();
+            else if (events[i * 2 + 1] >= 0 && events[i * 2 + 1] <= static_cast<int>(Key::Space))
+                queue.Down(static_cast<Key>(events[i * 2 + 1]));
+        }
+        if (n < kMax) break;
+    }
+}
+
 bool WebPlatform::Step(Scene& scene) {
     mRenderer.Refresh();
     PumpPointer();
+    PumpKeys();
     scene.Frame(mLoop.TakeStep());
     return true;
 }

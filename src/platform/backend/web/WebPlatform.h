@@ -4,6 +4,7 @@
 // runs as many fixed 1/fps steps as the real time since the last one calls for
 // (see FixedStepLoop), then draws the last. While the page is hidden the browser
 // sends no frames; when it shows again the clock goes on where it stopped.
+// Escape, Enter and Space arrive in the key queue.
 // Implements every Platform call; screenshots are taken by the page itself, so
 // RequestScreenshot reports failure.
 #pragma once
@@ -39,6 +40,7 @@ public:
 
 private:
     void PumpPointer();
+    void PumpKeys();
     void Show();
 
     WebRenderer mRenderer;

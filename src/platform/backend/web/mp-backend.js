@@ -23,6 +23,8 @@ mergeInto(LibraryManager.library, {
   mpw_page_hidden: function () { return document.hidden ? 1 : 0; },
   mpw_take_pointer__deps: ['$mpr'],
   mpw_take_pointer: function (ptr, max) { return mpr()['takePointer'](HEAPF32, ptr >> 2, max); },
+  mpw_take_keys__deps: ['$mpr'],
+  mpw_take_keys: function (ptr, max) { return mpr()['takeKeys'](HEAP32, ptr >> 2, max); },
   mpw_first_frame__deps: ['$mpr'],
   mpw_first_frame: function () { mpr()['firstFrame'](); },
 

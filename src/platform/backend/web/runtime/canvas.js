@@ -54,6 +54,7 @@
     window.addEventListener('orientationchange', layout);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
     rt.attachPointer(canvas);
+    rt.attachKeys();
     document.addEventListener('visibilitychange', rt.onVisibility);
   };
   rt.outputSize = function () { return [rt.canvas.width, rt.canvas.height]; };
