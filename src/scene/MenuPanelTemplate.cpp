@@ -143,7 +143,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     WithSound(daily);
 
     // The ranking between the tuning and the daily buttons, with what it shows under its name.
-    Button* ranking = Widgets::TextButton(root.get(), "RankingBtn", "排行榜", Theme::kButtonBlue, {300, 150});
+    Button* ranking = Widgets::TextButton(root.get(), "RankingBtn", "排行榜", Theme::kButtonGreen, {300, 150});
     PinToCorner(ranking->GetNode(), {0, 0}, 40);
     ranking->GetNode()->GetComponent<Anchor>()->offset.x += 240 + 40;
     Node* rankingCaption = ranking->GetNode()->Find("Text");
