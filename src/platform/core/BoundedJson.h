@@ -1,5 +1,5 @@
 // JSON parsing with a bound on nesting: text nested deeper than the bound is
-// refused before a tree is built, so no later walk over the tree (printing,
+// refused before the tree grows deeper than the bound, so no later walk over the tree (printing,
 // copying, comparing) can run out of stack. The refusal and any syntax error
 // come back as one short message for the file's report.
 #pragma once
