@@ -98,3 +98,6 @@ add_test(NAME e2e.window_pacing COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/wi
                                         $<TARGET_FILE:memory-parade> ${pacing_args})
 set_tests_properties(e2e.window_pacing PROPERTIES TIMEOUT 60)
 target_link_libraries(mp_bench_deps INTERFACE mp_app_desktop)
+# Kills a game at random moments and takes its run up again with 继续.
+add_test(NAME e2e.resume COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/e2e/resume_test.py $<TARGET_FILE:memory-parade>)
+set_tests_properties(e2e.resume PROPERTIES TIMEOUT 300)

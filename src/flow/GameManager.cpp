@@ -6,6 +6,7 @@
 #include "config/GameDefine.h"
 #include "flow/FightPanelParam.h"
 #include "flow/ResultLosePanelParam.h"
+#include "flow/RunInProgress.h"
 #include "config/QuestionKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -100,6 +101,16 @@ void GameManager::FinishSorceCount() {
     if (_HeadView) _HeadView->FinishCount();
 }
 
+bool GameManager::ResumeRun() {
+    if (InDaily()) return false;
+    const auto run = RunInProgress::Stored();
+    if (!run) return false;
+    run->Restore(Record());
+    Log::Info(fmt::format("ResumeRun CurLevel:{0} CurSorce:{1} RevivedTimes:{2}", run->Level, run->Sorce,
+                          run->RevivedTimes));
+    return true;
+}
+
 void GameManager::Ready_Enter() {
     Log::Info("Ready_Enter");
     if (_HeadView) _HeadView->GetNode()->SetActive(false);
@@ -112,6 +123,7 @@ void GameManager::Ready_Exit() {
 }
 
 void GameManager::LaunchAndShowPlay() {
+    mMode->KeepRun();
     _GameEngine->Launch();
     mMode->LevelStarted();
     _UIMgr->PopAllUIPanel();
@@ -172,6 +184,7 @@ void GameManager::Win_Enter() {
         ChangeState(EGameState::GameOver);
         return;
     }
+    mMode->KeepRun();  // the next level, so that a game closed now goes on from there
     auto cfg = _PassedLevelDescData ? _PassedLevelDescData->GetMaxPassedLevelDescCfg(level) : nullptr;
     if (cfg && cfg->MinLevel == level && data.NoticedMaxLevel < level) {
         _UIMgr->PushUIPanel("PassedStartLevelPanel", cfg);
@@ -195,6 +208,7 @@ void GameManager::Lose_Enter() {
     data.CurSorce = GetTotalSorce(data.GetCurLevel());
     data.RevivedTimes = 0;
     mNewMaxSorce = false;
+    mMode->EndRun();
     Save();
 }
 

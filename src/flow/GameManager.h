@@ -89,6 +89,12 @@ public:
     void Start() override;
     void Update() override;
 
+    // Takes up the main game's run left in progress when the game was last closed
+    // (or left for the menu from the pause card): its level, score, revives and
+    // start level go back into the record. False when there is none (or a daily
+    // parade is being played); the caller then asks for Playing.
+    bool ResumeRun();
+
     // The daily parade: played as a mode of its own in place of the main game,
     // whose record and stored progress stay as they were; the main game is taken
     // up again when it ends.

@@ -1,7 +1,8 @@
 // The main game: the content's level list from the chosen start level on, the
 // player's progress record kept by the progress store, revives on a loss, and
 // the final screen after the last level, from which the next run begins again
-// at the start level.
+// at the start level. Its run in progress is kept beside the record
+// (RunInProgress.h) from a level's start until the run is lost or completed.
 #pragma once
 
 #include "flow/ProgressStore.h"
@@ -16,6 +17,8 @@ public:
     bool Save() override { return mStore.Save(mRecord); }
     bool OffersRevive() const override { return true; }
     void ShowEnd(GameManager& manager) override;
+    void KeepRun() override;
+    void EndRun() override;
 
     ProgressStore& Store() { return mStore; }
     const ProgressStore& Store() const { return mStore; }

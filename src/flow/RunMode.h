@@ -29,6 +29,10 @@ public:
     virtual bool OffersRevive() const = 0;
     // Shows the screen the run ends on: after its last level, or on a loss that cannot be revived.
     virtual void ShowEnd(GameManager& manager) = 0;
+    // Keeps the run in progress as the record holds it now, so that a game closed
+    // mid-run can take it up again; and marks it ended. The main game does.
+    virtual void KeepRun() {}
+    virtual void EndRun() {}
     // The number in the content's level list of the level played at `place` (from 1).
     virtual int32_t ListLevel(int32_t place) const { return place; }
     // Called as each level of the run starts, before its play screen opens.

@@ -8,6 +8,7 @@
 #include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "scene/Templates.h"
@@ -19,6 +20,7 @@
 #include "screens/StartFromToggleGroupView.h"
 
 namespace {
+constexpr float kStartHeight = 200;
 // A deep orange: the title reads at 3:1 against the sky.
 const Color kTitle = Color::Hex("#b84e00ff");
 
@@ -112,8 +114,25 @@ std::unique_ptr<Node> BuildMenuPanel() {
     groupView->_Heading = heading->GetNode();
     panel->_StartFromToggleGroupView = groupView;
 
-    Button* start =
-        Widgets::TextButton(root.get(), "StartBtn", "开始游戏", Theme::kButtonGreen, {760, 200}, {0, -580, 0});
+    // The start button alone, or the run in progress's button beside it: a row of the two.
+    Node* startRow = Widgets::Rect(root.get(), "StartRow", {1040, kStartHeight}, {0, -580, 0});
+    startRow->AddComponent<RowLayout>()->spacing = 40;
+    Button* resume =
+        Widgets::TextButton(startRow, "ResumeRunBtn", "继续", Theme::kButtonBlue, {500, kStartHeight});
+    Node* resumeCaption = resume->GetNode()->Find("Text");
+    resumeCaption->localPosition.y = 34;
+    resumeCaption->size.y = 90;
+    panel->_ResumeRunText = resumeCaption->GetComponent<Text>();
+    panel->_ResumeRunText->fontSize = 64;
+    panel->_ResumeRunText->minFontSize = 48;
+    panel->_ResumeRunSorceText = Widgets::Label(resume->GetNode(), "ResumeRunSorceText", "", Theme::kSmallSize,
+                                                Theme::kWhite, {440, 60}, {0, -38, 0});
+    resume->onClick.Add(panel, &MenuPanel::OnResumeRunBtnClicked);
+    resume->GetNode()->SetActive(false);
+    WithSound(resume);
+    panel->_ResumeRunBtn = resume;
+
+    Button* start = Widgets::TextButton(startRow, "StartBtn", "开始游戏", Theme::kButtonGreen, {500, kStartHeight});
     start->GetNode()->Find("Text")->GetComponent<Text>()->fontSize = 84;
     start->onClick.Add(panel, &MenuPanel::OnStartBtnCilcked);
     WithSound(start);

@@ -6,9 +6,12 @@
 #include "flow/DailyBest.h"
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"
+#include "flow/RunInProgress.h"
 #include "flow/RankClient.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/Text.h"
 #include "screens/StartFromToggleGroupView.h"
 
@@ -24,6 +27,15 @@ void MenuPanel::OnEnter(const std::any&) {
     if (_RankingStateText) {
         const RankClient* rank = RankClient::Instance();
         _RankingStateText->text = !rank || rank->Off() ? "未开启" : "好友和全部";
+    }
+    if (_ResumeRunBtn) {
+        const auto run = RunInProgress::Stored();
+        _ResumeRunBtn->GetNode()->SetActive(run.has_value());
+        if (run && _ResumeRunText) _ResumeRunText->text = fmt::format("继续 第{0}关", run->Level);
+        if (run && _ResumeRunSorceText) _ResumeRunSorceText->text = fmt::format("得分 {0}", run->Sorce);
+        // The row of the start buttons takes its new places now, so a tap in the menu's first frame lands on them.
+        if (Node* row = _ResumeRunBtn->GetNode()->Parent())
+            if (auto* layout = row->GetComponent<RowLayout>()) layout->Apply();
     }
     if (_DailyBestText) {
         const auto best = DailyBest::Of(CivilDate::Today());
@@ -43,6 +55,12 @@ void MenuPanel::OnStartBtnCilcked() {
     gm->Record().CurLevel = gm->Record().GetStartLevel();
     gm->Record().CurSorce = gm->GetTotalSorce(gm->Record().GetCurLevel());
     gm->ChangeState(EGameState::Playing);
+}
+
+void MenuPanel::OnResumeRunBtnClicked() {
+    Log::Info("OnResumeRunBtnClicked");
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->ResumeRun()) gm->ChangeState(EGameState::Playing);
 }
 
 void MenuPanel::OnGMBtnClicked() {

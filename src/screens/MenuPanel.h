@@ -25,6 +25,11 @@ public:
     // Says when progress cannot be kept (the record is unreadable or a save failed).
     Text* _StoreNoticeText = nullptr;
     StartFromToggleGroupView* _StartFromToggleGroupView = nullptr;
+    // Shown while a run of the main game is in progress (closed mid-run, or left
+    // for the menu): its level on the button, its score on the second line.
+    Button* _ResumeRunBtn = nullptr;
+    Text* _ResumeRunText = nullptr;
+    Text* _ResumeRunSorceText = nullptr;
     // The daily parade button's second line: the day's best, or that it is not played yet.
     Text* _DailyBestText = nullptr;
     // The ranking button's second line: off, or what it shows.
@@ -34,6 +39,8 @@ public:
 
     void OnEnter(const std::any& param) override;
     void OnStartBtnCilcked();
+    // Takes up the run in progress.
+    void OnResumeRunBtnClicked();
     void OnGMBtnClicked();
     void OnSettingBtnClicked();
     void OnProgressBtnClicked();

@@ -70,7 +70,7 @@ cmp -s "$alone/GameData" "$both/GameData" && pass "the first game's record is th
   || fail "the record differs from the first game's alone: $(cat "$both/GameData")"
 cmp -s "$alone/AnswerHistory" "$both/AnswerHistory" && pass "the history holds the first game's answers only" \
   || fail "the history differs from the first game's alone"
-[ -z "$(ls "$both" | grep -v '^GameData$\|^AnswerHistory$\|^IntroCards$\|^~lock$')" ] && pass "no other file left" \
+[ -z "$(ls "$both" | grep -v '^GameData$\|^AnswerHistory$\|^IntroCards$\|^RunInProgress$\|^~lock$')" ] && pass "no other file left" \
   || fail "left in the folder: $(ls "$both")"
 
 if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then

@@ -13,6 +13,7 @@
 #include "effects/SoundSettings.h"
 #include "flow/AnswerHistory.h"
 #include "flow/DailyBest.h"
+#include "flow/RunInProgress.h"
 #include "flow/GameDataJson.h"
 #include "flow/IntroCardsSeen.h"
 #include "platform/core/BadCopies.h"
@@ -123,6 +124,16 @@ std::vector<Entry> Entries() {
                         seen.Save();
                     },
                     R"({"FirstStart": "yes", "Stat": 1})", ""),
+        ObjectEntry("RunInProgress",
+                    R"({"Version": 1, "Running": true, "Level": 7, "Sorce": 120, "RevivedTimes": 1, "StartLevel": 1})",
+                    [] {
+                        auto run = RunInProgress::Stored();
+                        RunInProgress next = run ? *run : RunInProgress{};
+                        next.Level += 1;
+                        next.Save();
+                    },
+                    R"({"Running": "yes", "Level": 7, "Sorce": 120, "RevivedTimes": 1, "StartLevel": 1})",
+                    R"({"Running": true, "Level": 0, "Sorce": 120, "RevivedTimes": 1, "StartLevel": 1})"),
         HistoryEntry(),
     };
 }
