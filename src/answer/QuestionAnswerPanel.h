@@ -72,7 +72,7 @@ public:
     virtual Routine PlayerWrongAnimaltion(AnswerButtonView* btn);
 
     // True from a committed answer or the time-out on.
-    bool IsAnswerFinished() const override { return mAnswerFinished; }
+    bool IsAnswerFinished() const { return mAnswerFinished; }
     // The caption of RightOptionBtn(), unless a screen words it better.
     std::string RightAnswerWords() const override;
     // The mask's tap handler: ends a running score count-up at once.

@@ -1,6 +1,6 @@
-// What the flow and the loss screen ask of the answer screen: whether it has
-// taken the answer (a commit or the time-out), and the right answer in words
-// ("3只"). The answer screens implement it.
+// What the loss screen asks of the answer screen below it: the right answer in
+// words ("3只"). The answer screens implement it; they tell the flow that they
+// took the answer through the game manager's OnAnswered.
 #pragma once
 
 #include <string>
@@ -8,7 +8,6 @@
 class AnswerScreen {
 public:
     virtual ~AnswerScreen() = default;
-    virtual bool IsAnswerFinished() const = 0;
     // Empty when the screen has nothing to state.
     virtual std::string RightAnswerWords() const { return {}; }
 };
