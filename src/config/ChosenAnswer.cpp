@@ -6,12 +6,14 @@
 #include <fmt/format.h>
 
 #include "config/PathQuestionCfg.h"
+#include "config/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
 #include "model/EAnimalType.h"
 #include "question/PathQuestion.h"
+#include "question/PictureChoiceQuestion.h"
 #include "question/SequenceQuestion.h"
 #include "question/StatQuestion.h"
 #include "question/WhoGetFoodQuestion.h"
@@ -49,14 +51,20 @@ json ChosenAnswer::RightOf(const Q::QuestionBase& question) {
     }
     if (const auto* food = dynamic_cast<const Q::WhoGetFoodQuestion*>(&question))
         return {{"animal", std::string(Model::Animal::ToString(food->RightAnswer()))}};
+    if (const auto* pick = dynamic_cast<const Q::PictureChoiceQuestion*>(&question))
+        return {{"pick", pick->RightValue()}};
     return nullptr;
 }
 
 std::optional<json> ChosenAnswer::Read(KindId kind, const json& sent, std::string& error) {
     const bool count = kind == StatQuestionCfg::kKind || kind == StatStartWithFoodQuestionCfg::kKind;
+    const QuestionKind* row = QuestionKinds::Find(kind);
+    // Another picture-choice kind is answered by the value of the picked option.
+    const bool pick = row && row->PictureChoice && kind != WhoGetFoodQuestionCfg::kKind;
     const char* field = kind == SequenceQuestionCfg::kKind     ? "order"
                         : kind == PathQuestionCfg::kKind       ? "routes"
                         : kind == WhoGetFoodQuestionCfg::kKind ? "animal"
+                        : pick                                 ? "pick"
                                                                : "count";
     if (!sent.is_object() || sent.size() != 1 || !sent.contains(field)) {
         error = fmt::format("a {} answer is an object with only \"{}\"", kind.Stored(), field);
@@ -94,6 +102,13 @@ std::optional<json> ChosenAnswer::Read(KindId kind, const json& sent, std::strin
             return std::nullopt;
         }
         return json{{"animal", v}};
+    }
+    if (pick) {
+        if (!v.is_string() || !IsPointName(v)) {
+            error = "\"pick\" is the value of the picked option, letters and digits";
+            return std::nullopt;
+        }
+        return json{{"pick", v}};
     }
     error = "unknown kind";
     return std::nullopt;

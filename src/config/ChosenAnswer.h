@@ -1,7 +1,8 @@
 // An answer as a player chose it, the form a daily run sends: a count
 // {"count": 3}, the order of kinds {"order": ["Dog", "Panda"]}, the set of routes
-// {"routes": [["B1", "E2"]]} or the animal {"animal": "Rabbit"} (or "None"),
-// never the place of a button. Both sides are brought to one canonical form
+// {"routes": [["B1", "E2"]]}, the animal {"animal": "Rabbit"} (or "None") for
+// the food-winner, or the picked option's value {"pick": "Dog"} for another
+// picture-choice kind, never the place of a button. Both sides are brought to one canonical form
 // (routes sorted, repeats dropped), so judging is an equality.
 #pragma once
 

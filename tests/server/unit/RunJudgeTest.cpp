@@ -13,6 +13,8 @@
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
+#include "question/PictureChoiceQuestion.h"
+#include "question/WhoGetFoodQuestion.h"
 #include "server/RunJudge.h"
 
 using nlohmann::json;
@@ -127,4 +129,24 @@ TEST(ChosenAnswer, RoutesAreASetAndTheOtherFormsAreExact) {
     json many = json::array();
     for (size_t i = 0; i <= ChosenAnswer::kMaxItems; ++i) many.push_back("Dog");
     EXPECT_FALSE(ChosenAnswer::Read(SequenceQuestionCfg::kKind, {{"order", many}}, error));
+}
+
+namespace {
+// A picture-choice question of a kind other than the food-winner.
+class PickOne : public Model::Question::PictureChoiceQuestion {
+public:
+    std::string_view TypeName() const override { return "PickOne"; }
+    std::string RightValue() const override { return "Panda"; }
+    std::vector<Model::Question::PictureOption> Options() const override {
+        return {{"Rabbit", "兔子", ""}, {"Panda", "熊猫", ""}};
+    }
+    std::string QuestionText() const override { return "?"; }
+    int32_t AnswerSeconds() const override { return 5; }
+};
+}  // namespace
+
+TEST(ChosenAnswer, APictureChoiceQuestionIsRightByThePickedOptionsValue) {
+    EXPECT_EQ(ChosenAnswer::RightOf(PickOne()), (json{{"pick", "Panda"}}));
+    Model::Question::WhoGetFoodQuestion food(nullptr, nullptr);
+    EXPECT_EQ(ChosenAnswer::RightOf(food), (json{{"animal", "None"}})) << "the food-winner keeps its form";
 }
