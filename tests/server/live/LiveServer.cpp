@@ -47,6 +47,7 @@ int Shell(const std::string& command, std::string* out = nullptr) {
 json WrongOf(const json& right) {
     if (right.contains("count")) return {{"count", right["count"].get<int>() + 1}};
     if (right.contains("animal")) return {{"animal", right["animal"] == "None" ? "Dog" : "None"}};
+    if (right.contains("pick")) return {{"pick", right["pick"] == "None" ? "Dog" : "None"}};
     if (right.contains("order")) {
         json order = right["order"];
         order.push_back("Dog");
