@@ -2,8 +2,11 @@
 // real disk, so runs sent at the same moment are written in one transaction
 // and one commit. A request thread queues its run and waits; while fewer than
 // `committers` batches are being written and its run is still queued, it
-// takes everything queued (up to `maxBatch` runs, its own first among them)
-// and writes that batch itself. Every run
+// takes everything queued (up to `maxBatch` runs, its own among them) and
+// writes that batch itself. One batch is written at a time by default: each
+// batch updates many of the day's histogram rows in its own order, and two
+// at once would wait on each other's rows (a deadlock, broken by PostgreSQL
+// only after a second), so the batches queue instead and grow. Every run
 // of a batch is answered only after the batch's commit, so an accepted run is
 // durable. A batch that fails for its data (not the connection) is written
 // again one run at a time, so one bad run fails alone; a lost connection
@@ -28,7 +31,7 @@ public:
     // Writes one run inside the given transaction.
     using Write = std::function<StoredRun(pqxx::transaction_base&, const RunToStore&)>;
 
-    RunBatcher(ConnectionPool& pool, Write write, size_t committers = 4, size_t maxBatch = 256)
+    RunBatcher(ConnectionPool& pool, Write write, size_t committers = 1, size_t maxBatch = 512)
         : mPool(pool), mWrite(std::move(write)), mCommitters(committers), mMaxBatch(maxBatch) {}
 
     // The stored run, once its batch is committed; throws what the batch threw.
