@@ -222,8 +222,8 @@ const std::vector<Option>& Options() {
              c.storeClientId = v;
              return true;
          }},
-        {"--rank-server", "URL", "the ranking server's address (http:// or https://, a host and a port);\n"
-                                 "replaces settings/ranking.json",
+        {"--rank-server", "URL", "the ranking server's address, http(s)://HOST[:PORT]\n"
+                                 "                          (replaces settings/ranking.json)",
          [](CommandLine& c, Reader& r) {
              std::string v;
              if (!r.Value(v)) return false;

@@ -38,6 +38,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithOneLineNamingThem) {
         {{"--date", "23.12.2026"}, "--date takes a day as YYYY-MM-DD, not \"23.12.2026\""},
         {{"--store-login", "maybe"}, "--store-login takes logged-in, pass, cancel, profile-cancel, error or limit, not \"maybe\""},
         {{"--store-client-id", "ABC"}, "--store-client-id takes 18 lowercase letters and digits, not \"ABC\""},
+        {{"--rank-server", "https://rank.example/steal?t="}, "--rank-server: the ranking server's address is a host and a port only"},
+        {{"--rank-server", "file:///etc/passwd"}, "--rank-server: the ranking server's address does not start with http:// or https://"},
         {{"--headless", "--daily", "2026-12-23"}, "--daily in a headless run needs --autoplay"},
         {{"--daily", "2026-12-23", "--headless", "--on-lose", "menu"}, "--daily in a headless run needs --autoplay"},
         {{"--autoplay", std::string(20'000'000, 'x')}, "--autoplay takes right, wrong, timeout or random, not \"xxx"},
@@ -103,6 +105,7 @@ TEST(CommandLine, EveryOptionIsTakenAsTheTableSays) {
          [](const CommandLine& c) { return c.storeLogin == "cancel" && c.storeClientId == "abcdefghijklmnopq1"; }},
         {{"--headless", "--daily", "2026-12-23", "--autoplay", "right"},
          [](const CommandLine& c) { return c.daily == "2026-12-23" && c.autoplay == "right"; }},
+        {{"--rank-server", "http://127.0.0.1:8787/"}, [](const CommandLine& c) { return c.rankServer == "http://127.0.0.1:8787"; }},
         {{"--headless", "--daily", "2026-12-23", "--script", "s"}, [](const CommandLine& c) { return !c.daily.empty(); }},
         // The window has a player to start the day's parade.
         {{"--daily", "2026-12-23"}, [](const CommandLine& c) { return c.mode == CommandLine::Mode::Window; }},
