@@ -14,7 +14,7 @@ const node = Object.fromEntries(['process', 'Buffer', 'console', 'setTimeout', '
   .map((name) => [name, 'readonly']));
 // What emscripten gives a JavaScript library and a pre-js.
 const emscripten = Object.fromEntries(['mergeInto', 'LibraryManager', 'HEAP32', 'HEAPF32', 'HEAPU32',
-  'UTF8ToString', 'lengthBytesUTF8', 'stringToUTF8', '_malloc', 'Module', 'FS', 'mpr', 'mpSize', 'mpString']
+  'UTF8ToString', 'lengthBytesUTF8', 'stringToUTF8', '_malloc', 'getWasmTableEntry', 'Module', 'FS', 'mpr', 'mpSize', 'mpString']
   .map((name) => [name, 'readonly']));
 
 export default [

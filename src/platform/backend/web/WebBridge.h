@@ -16,6 +16,8 @@ int mpw_take_pointer(float* events, int max);
 // Up to `max` key events as {action, key} pairs (action 0 a key down, key as
 // Key numbers it; action 1 the page losing focus); returns how many were written.
 int mpw_take_keys(int* events, int max);
+// Calls fn(arg) in a task of the page's own, after the ones waiting now.
+void mpw_later(void (*fn)(void*), void* arg);
 // The first frame has been drawn.
 void mpw_first_frame();
 

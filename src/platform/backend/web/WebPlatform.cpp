@@ -85,12 +85,24 @@ void WebPlatform::RequestScreenshot(std::string, std::function<void(bool ok)> do
 void WebPlatform::Start(Scene& scene, std::function<void()> afterFrame) {
     mScene = &scene;
     mAfterFrame = std::move(afterFrame);
-    // The first frame is drawn at once, so the menu shows without waiting a frame.
-    Step(scene);
-    if (mAfterFrame) mAfterFrame();
-    Show();
-    mLastMs = mpw_now_ms();
-    emscripten_request_animation_frame_loop(&OnAnimationFrame, this);
+    // The first frame is stepped and drawn at once, without waiting for an
+    // animation frame, but each in a task of its own: the page answers a touch
+    // between them, and no one task holds it long.
+    mpw_later(
+        [](void* self) {
+            auto* platform = static_cast<WebPlatform*>(self);
+            platform->Step(*platform->mScene);
+            if (platform->mAfterFrame) platform->mAfterFrame();
+            mpw_later(
+                [](void* again) {
+                    auto* p = static_cast<WebPlatform*>(again);
+                    p->Show();
+                    p->mLastMs = mpw_now_ms();
+                    emscripten_request_animation_frame_loop(&OnAnimationFrame, p);
+                },
+                platform);
+        },
+        this);
 }
 
 void WebPlatform::AnimationFrame(double nowMs) {

@@ -30,8 +30,9 @@ public:
     bool Step(Scene& scene) override;
     void RequestScreenshot(std::string file, std::function<void(bool ok)> done = {}) override;
 
-    // Runs `scene` on the browser's animation frames from now on; `afterFrame` is
-    // called after every step. The platform and the scene must outlive the loop.
+    // Runs `scene` on the browser's animation frames, from a first frame stepped
+    // and drawn in the page's next tasks; `afterFrame` is called after every
+    // step. The platform and the scene must outlive the loop.
     void Start(Scene& scene, std::function<void()> afterFrame = {});
     // One animation frame at `nowMs` (the browser's clock, milliseconds).
     void AnimationFrame(double nowMs);

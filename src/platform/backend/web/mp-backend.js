@@ -25,6 +25,8 @@ mergeInto(LibraryManager.library, {
   mpw_take_pointer: function (ptr, max) { return mpr()['takePointer'](HEAPF32, ptr >> 2, max); },
   mpw_take_keys__deps: ['$mpr'],
   mpw_take_keys: function (ptr, max) { return mpr()['takeKeys'](HEAP32, ptr >> 2, max); },
+  mpw_later__deps: ['$getWasmTableEntry'],
+  mpw_later: function (fn, arg) { setTimeout(function () { getWasmTableEntry(fn)(arg); }, 0); },
   mpw_first_frame__deps: ['$mpr'],
   mpw_first_frame: function () { mpr()['firstFrame'](); },
 

@@ -47,37 +47,54 @@
   // The files of the pictures asked for so far, for the browser test.
   rt.picturesAsked = [];
 
-  function textMetrics(size, bold) {
+  // Text is measured at one size and scaled: widths and heights grow in
+  // proportion to the size (to a few thousandths of a pixel), while every new
+  // size the browser measures at costs it a few milliseconds of font set-up.
+  const MEASURE_SIZE = 100;
+  let measureFont = null;
+  function measuring(bold) {
     const m = measurer();
-    m.font = rt.font(size, bold);
-    const box = m.measureText('中Mg');
-    const ascent = box.fontBoundingBoxAscent !== undefined ? box.fontBoundingBoxAscent : size * 0.88;
-    const descent = box.fontBoundingBoxDescent !== undefined ? box.fontBoundingBoxDescent : size * 0.28;
-    return [ascent, descent];
+    const font = rt.font(MEASURE_SIZE, bold);
+    if (measureFont !== font) {
+      m.font = font;
+      measureFont = font;
+    }
+    return m;
+  }
+  const metrics = new Map();  // bold -> [ascent, descent] at MEASURE_SIZE
+  function textMetrics(size, bold) {
+    let at = metrics.get(bold);
+    if (!at) {
+      const box = measuring(bold).measureText('中Mg');
+      at = [box.fontBoundingBoxAscent !== undefined ? box.fontBoundingBoxAscent : MEASURE_SIZE * 0.88,
+        box.fontBoundingBoxDescent !== undefined ? box.fontBoundingBoxDescent : MEASURE_SIZE * 0.28];
+      metrics.set(bold, at);
+    }
+    return [at[0] * size / MEASURE_SIZE, at[1] * size / MEASURE_SIZE];
   }
   rt.textWidth = function (text, size, bold) {
-    const m = measurer();
-    m.font = rt.font(size, bold);
-    return m.measureText(text).width;
+    return measuring(bold).measureText(text).width * size / MEASURE_SIZE;
   };
   rt.lineHeight = function (size, bold) {
     const m = textMetrics(size, bold);
     return m[0] + m[1];
   };
   rt.textTexture = function (text, size, bold, id) {
-    const metrics = textMetrics(size, bold);
-    const m = measurer();
-    m.font = rt.font(size, bold);
-    const w = Math.max(1, Math.ceil(m.measureText(text).width) + (bold ? 1 : 0));
-    const h = Math.max(1, Math.ceil(metrics[0] + metrics[1]));
+    const box = textMetrics(size, bold);
+    const w = Math.max(1, Math.ceil(rt.textWidth(text, size, bold)) + (bold ? 1 : 0));
+    const h = Math.max(1, Math.ceil(box[0] + box[1]));
     const c = document.createElement('canvas');
     c.width = w;
     c.height = h;
     const g = c.getContext('2d');
-    g.font = rt.font(size, bold);
+    // Drawn at the measuring size, scaled: the same outlines at the size asked
+    // for, without setting up the font at yet another size.
+    g.font = rt.font(MEASURE_SIZE, bold);
     g.fillStyle = '#fff';
     g.textBaseline = 'alphabetic';
-    g.fillText(text, 0, Math.round(metrics[0]));
+    const k = size / MEASURE_SIZE;
+    g.setTransform(k, 0, 0, k, 0, Math.round(box[0]));
+    g.fillText(text, 0, 0);
     textures.set(id, {src: c, w: w, h: h, tints: new Map()});
     return [w, h];
   };
