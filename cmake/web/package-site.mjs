@@ -36,6 +36,17 @@ const RUNTIME_PARTS = ['core', 'device', 'store', 'canvas', 'textures', 'draw', 
 const WEBP_PICTURE = ['-q', '82', '-alpha_q', '100', '-m', '6'];
 const WEBP_FRAME = ['-near_lossless', '60', '-z', '9'];
 const FRAMES = /^Textures\/UI\/(Panel|Pill|Button_(Blue|Gray|Green|Orange)|ProgressBar_|Slider_(Bg|Fill))/;
+// Soft-edged decorations (a glow, a cloud): their transparency is coded lossy
+// too, which their blur hides, at about half the bytes.
+const WEBP_SOFT = ['-q', '82', '-alpha_q', '70', '-m', '6'];
+const SOFT = /^Textures\/UI\/(Sun_Rays|Cloud)\.png$/;
+// The meadow behind every screen: soft grass, where quality 75 shows no loss.
+const WEBP_BACKDROP = ['-q', '75', '-m', '6'];
+const BACKDROP = /^Textures\/Map\/Background\.png$/;
+// Pictures drawn smaller than their files (cmake/web/drawn-sizes.txt) are served
+// at the size the widest canvas the page makes draws them: a phone 430 CSS
+// pixels wide at 3 device pixels each, 1.19 times the 1080-pixel reference.
+const WIDEST_CANVAS = 430 * 3 / 1080;
 
 const hash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 const read = (file) => fs.readFileSync(file);
@@ -63,6 +74,13 @@ const loader = versioned(read(path.join(page, 'loader.js')), 'loader', '.js');
 const menuFiles = new Set(read(path.join(here, 'menu-assets.txt')).toString().split('\n')
   .map((l) => l.replace(/#.*/, '').trim()).filter(Boolean));
 
+// file -> the largest scale it is drawn at on the reference canvas.
+const drawnScale = new Map(read(path.join(here, 'drawn-sizes.txt')).toString().split('\n')
+  .map((l) => l.replace(/#.*/, '').trim()).filter(Boolean).map((l) => {
+    const [file, scale] = l.split(/\s+/);
+    return [file, Number(scale)];
+  }));
+
 // A PNG's size from its header.
 function pngSize(bytes) {
   if (bytes.length < 24 || bytes.readUInt32BE(12) !== 0x49484452) return null;
@@ -72,8 +90,11 @@ function pngSize(bytes) {
 // WebP of a picture, kept in BUILD/webp by the PNG's hash so a rebuild encodes only what changed.
 const webpCache = path.join(build, 'webp');
 fs.mkdirSync(webpCache, {recursive: true});
-function webp(file, rel, bytes) {
-  const mode = FRAMES.test(rel) ? WEBP_FRAME : WEBP_PICTURE;
+function webp(file, rel, bytes, size) {
+  const mode = [...(FRAMES.test(rel) ? WEBP_FRAME : SOFT.test(rel) ? WEBP_SOFT : BACKDROP.test(rel) ? WEBP_BACKDROP
+    : WEBP_PICTURE)];
+  const scale = (drawnScale.get(rel) || Infinity) * WIDEST_CANVAS;
+  if (size && scale < 1) mode.push('-resize', String(Math.ceil(size[0] * scale)), String(Math.ceil(size[1] * scale)));
   const cached = path.join(webpCache, `${hash(bytes)}-${hash(Buffer.from(mode.join(' ')))}.webp`);
   if (!fs.existsSync(cached)) {
     try {
@@ -99,7 +120,7 @@ function walk(dir, rel) {
       const asset = {path: r, bytes, first: menuFiles.has(r) || !/\.(png|wav|ogg)$/.test(r)};
       if (r.endsWith('.png')) {
         asset.size = pngSize(bytes);
-        asset.webp = webp(from, r, bytes);
+        asset.webp = webp(from, r, bytes, asset.size);
       }
       if (r.endsWith('.ogg')) {
         // Under a name with its hash, as the code: cached for good, fetched once.
@@ -112,9 +133,9 @@ function walk(dir, rel) {
   }
 }
 for (const folder of ['content', 'text', 'Textures', 'Audio']) walk(path.join(root, 'assets', folder), folder);
-for (const f of menuFiles) {
+for (const f of [...menuFiles, ...drawnScale.keys()]) {
   if (!assets.some((a) => a.path === f)) {
-    console.error(`package-site: menu-assets.txt names ${f}, which is not among the assets`);
+    console.error(`package-site: cmake/web names ${f}, which is not among the assets`);
     process.exit(1);
   }
 }

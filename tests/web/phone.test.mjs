@@ -197,7 +197,7 @@ describe('screen', () => {
 });
 
 describe('loading', () => {
-  test('on a slow link the menu shows before the rest of the assets has arrived', async () => {
+  test('on a slow link the menu shows before the rest of the assets has arrived, after at most 600 kB', async () => {
     const info = await buildInfo(base);
     const context = await testContext(browser);
     const page = await context.newPage();
@@ -211,7 +211,13 @@ describe('loading', () => {
       first: performance.getEntriesByName('mp-first-frame')[0].startTime,
       all: (performance.getEntriesByName('mp-all-assets')[0] || {startTime: null}).startTime,
       asked: window.mpTest.picturesBeforeFirstFrame,
+      // Everything the page had received by then, but the tab's icon, which the browser fetches for itself.
+      bytes: [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
+        .filter((r) => r.responseEnd <= performance.getEntriesByName('mp-first-frame')[0].startTime &&
+          !r.name.endsWith('/icon-192.png'))
+        .reduce((n, r) => n + r.encodedBodySize, 0),
     }));
+    assert.ok(at.bytes <= 600e3, `${at.bytes} bytes before the menu`);
     assert.ok(at.all === null || at.all > at.first, `the menu first: ${JSON.stringify(at)}`);
     const menu = new Set(info.packs[0].webp.entries.map((e) => '/assets/' + e[0]));
     assert.deepEqual(at.asked.filter((f) => !menu.has(f)), [], 'the first frame draws only pictures of the menu pack');

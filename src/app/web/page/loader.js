@@ -178,6 +178,7 @@
     const first = build.packs[0][variant];
     const rest = build.packs[1] ? build.packs[1][variant] : null;
     total += first.size;
+    for (const f of Object.keys(build.pictures)) rt.pictureSizes.set('/assets/' + f, build.pictures[f]);
     // Pictures and sounds of the second pack are known by size and name until they arrive.
     if (rest) {
       for (const e of rest.entries) {

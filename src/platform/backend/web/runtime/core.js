@@ -9,6 +9,7 @@
     images: new Map(),   // file -> ImageBitmap or image element
     buffers: new Map(),  // file -> AudioBuffer
     streams: new Map(),  // file -> URL of a file that streams (music)
+    pictureSizes: new Map(),  // file -> [w, h] of the picture's file, whatever size it is served at
     visibilityEpoch: 0,
     firstFrameMs: null,
     canvas: null,

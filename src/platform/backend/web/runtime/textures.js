@@ -26,7 +26,11 @@
     if (!waiting || !picture) return;
     for (const id of waiting.ids) {
       const t = textures.get(id);
-      if (t && !t.src) t.src = picture;
+      if (t && !t.src) {
+        t.src = picture;
+        t.w = picture.width;
+        t.h = picture.height;
+      }
     }
   };
 
@@ -35,7 +39,10 @@
     const src = rt.images.get(file);
     if (src) {
       textures.set(id, {src: src, w: src.width, h: src.height, tints: new Map()});
-      return [src.width, src.height];
+      // The program lays pictures out by their files' sizes; one served smaller
+      // than its file is drawn over the same area.
+      const size = rt.pictureSizes.get(file);
+      return size ? size.slice() : [src.width, src.height];
     }
     const waiting = expected.get(file);
     if (!waiting) return null;
