@@ -16,12 +16,29 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/PointerScript.h"
+#include "panels/BasePanel.h"
+#include "panels/UIManager.h"
+#include "platform/core/RichText.h"
+#include "platform/core/Utf8.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WordBreaks.h"
 #include "question/SequenceQuestion.h"
 
 namespace {
 WebGame* gCurrent = nullptr;
 bool gTestHook = false;
 std::string gOut;
+
+// A JSON string of `text`.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) out += fmt::format("\\u{:04x}", static_cast<int>(c));
+        else out += c;
+    }
+    return out + "\"";
+}
 
 bool Ready() { return gTestHook && gCurrent && gCurrent->main.manager; }
 
@@ -79,6 +96,30 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_order_move() {
     const SequenceAnswerMoves::Plan plan = SequenceAnswerMoves::Next(gCurrent->scene->Root(), *order, true);
     if (plan.from && plan.to) gOut = R"({"from":)" + Position(*plan.from) + R"(,"to":)" + Position(*plan.to) + "}";
     else if (plan.to) gOut = R"({"to":)" + Position(*plan.to) + "}";
+    return gOut.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_texts() {
+    gOut = "[]";
+    if (!Ready() || !gCurrent->main.ui || !gCurrent->main.ui->Top()) return gOut.c_str();
+    std::vector<Text*> texts;
+    gCurrent->main.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
+    std::string out;
+    for (Text* t : texts) {
+        if (t->text.empty()) continue;
+        const std::string plain = t->richText ? RichText::Strip(t->text) : t->text;
+        std::string lines;
+        for (const TextLine& line : t->Layout().lines) {
+            std::string words;
+            for (const TextRun& run : line.runs) words += run.text;
+            lines += (lines.empty() ? "" : ",") + Quoted(words);
+        }
+        std::string joins;
+        for (const bool j : WordBreaks::Shipped().Joins(Utf8::Decode(plain))) joins += j ? '1' : '0';
+        out += fmt::format(R"({}{{"name":{},"plain":{},"lines":[{}],"joins":"{}"}})", out.empty() ? "" : ",",
+                           Quoted(t->GetNode()->name), Quoted(plain), lines, joins);
+    }
+    gOut = "[" + out + "]";
     return gOut.c_str();
 }
 }

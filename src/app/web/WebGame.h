@@ -30,4 +30,9 @@ const char* mp_test_right_option();
 // {"from":{x,y},"to":{x,y}} for a drag, {"to":{x,y}} for a tap, or {} when none
 // is to be made now; positions as mp_test_node gives them.
 const char* mp_test_order_move();
+// JSON [{"name","plain","lines":[...],"joins":"0110…"}]: every shown text of the
+// top screen without its colour tags, the lines the page's fonts laid it out
+// in, and for each code point whether it is joined to the one before it in a
+// word of the shipped break table.
+const char* mp_test_texts();
 }
