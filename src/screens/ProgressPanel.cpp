@@ -25,8 +25,9 @@ void SetBar(Image* bar, float full, const KindFigures& f) {
     bar->GetNode()->SetActive(f.Answers > 0);
 }
 
-// The day's points across the chart: x by day, y by value 0..1; a lone point
-// becomes a short dash so that it shows.
+// The day's points across the chart: x by day, y by value 0..1. A lone point
+// (one day of answers) becomes a dash a sixth of the chart wide at its value,
+// kept inside the chart, so that its level reads at a glance.
 void SetLine(Polyline* line, Vec2 size, const std::vector<std::pair<int, double>>& values, int days) {
     if (!line) return;
     line->Points.clear();
@@ -36,7 +37,9 @@ void SetLine(Polyline* line, Vec2 size, const std::vector<std::pair<int, double>
     }
     if (line->Points.size() == 1) {
         const Vec2 p = line->Points[0];
-        line->Points = {{p.x - 8, p.y}, {p.x + 8, p.y}};
+        const float length = size.x / 6;
+        const float left = std::clamp(p.x - length / 2, -size.x / 2, size.x / 2 - length);
+        line->Points = {{left, p.y}, {left + length, p.y}};
     }
     line->SetVerticesDirty();
 }

@@ -123,3 +123,24 @@ TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
     EXPECT_EQ(TextOf("FirstDayText"), "11月24日");
     EXPECT_EQ(TextOf("LastDayText"), "12月23日");
 }
+
+TEST_F(ProgressPanelTest, OneDayOfAnswersShowsEachLineAsADashAcrossASixthOfTheChart) {
+    const std::vector<AnswerRecord> history = {A(0, K::Stat, EAnswerResult::Right, 2, 4),
+                                               A(0, K::Stat, EAnswerResult::Wrong, 3, 4)};
+    KeyValueStore::Main().SetString(AnswerHistory::kKey, AnswerHistory::Serialize(history));
+    Open();
+    for (const char* name : {"AccuracyLine", "SorceLine"}) {
+        SCOPED_TRACE(name);
+        Node* node = Find(name);
+        ASSERT_NE(node, nullptr);
+        const auto& dash = node->GetComponent<Polyline>()->Points;
+        ASSERT_EQ(dash.size(), 2u);
+        const float width = node->size.x;
+        EXPECT_NEAR(dash[1].x - dash[0].x, width / 6, 0.5f);
+        EXPECT_EQ(dash[0].y, dash[1].y);
+        EXPECT_GE(dash[0].x, -width / 2) << "inside the chart";
+        EXPECT_LE(dash[1].x, width / 2) << "today is at the right edge, and the dash ends there";
+    }
+    EXPECT_NEAR(Find("AccuracyLine")->GetComponent<Polyline>()->Points[0].y, 0, 0.5f) << "one of two right: halfway";
+}
+
