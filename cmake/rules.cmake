@@ -24,6 +24,10 @@ function(mp_rules_content_tests)
   add_test(NAME content_check_shipped_by_default
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:memory-parade> -DEXPECT_CODE=0
                    "-DEXPECT=^content OK: [0-9]+ levels" -DDEFAULT_DIR=ON -P ${runner})
+  add_test(NAME content_check_curve
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:memory-parade> -DEXPECT_CODE=0
+                   -DCONTENT=${CMAKE_SOURCE_DIR}/assets/content -DCURVE=${CMAKE_BINARY_DIR}/content-curve.svg
+                   "-DEXPECT=^level  1: load [0-9]+ \\(" -P ${runner})
   add_test(NAME content_check_broken
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:memory-parade> -DEXPECT_CODE=1
                    -DCONTENT=${CMAKE_SOURCE_DIR}/tests/rules/broken_content
@@ -33,7 +37,7 @@ function(mp_rules_content_tests)
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:memory-parade> -DEXPECT_CODE=1
                    -DCONTENT=${CMAKE_SOURCE_DIR}/tests/rules/no_such_folder
                    "-DEXPECT=content.json: cannot be read" -P ${runner})
-  set_tests_properties(content_check_shipped content_check_shipped_by_default content_check_broken
+  set_tests_properties(content_check_shipped content_check_shipped_by_default content_check_curve content_check_broken
                        content_check_missing_folder PROPERTIES WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()
 cmake_language(DEFER CALL mp_rules_content_tests)

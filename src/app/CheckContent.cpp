@@ -1,12 +1,35 @@
-// memory-parade --check-content [DIR]: loads the content (the shipped folder
-// when DIR is empty) and prints one line per broken rule to standard output,
-// then exits 1; with none it prints a one-line summary and exits 0.
+// memory-parade --check-content [DIR] [--curve FILE.svg]: loads the content (the
+// shipped folder when DIR is empty) and prints one line per broken rule to
+// standard output, then exits 1. With none it prints each level's memory load,
+// a line per warning of the difficulty curve, the chart when asked for, and a
+// one-line summary, and exits 0 (1 when the chart cannot be written).
 #include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
 
+#include "app/LoadCurveChart.h"
 #include "app/Modes.h"
 #include "config/ContentChecker.h"
 #include "config/ContentLoader.h"
+#include "config/QuestionKind.h"
+#include "engine/DifficultyCurve.h"
 #include "platform/core/PrintableText.h"
+
+namespace {
+std::string LoadLine(const CurveLevel& l) {
+    std::string questions;
+    for (const auto& q : l.Load.Questions) questions += fmt::format("{}{} {}", questions.empty() ? "" : ", ", q.Name, q.Items);
+    return fmt::format("level {:>2}: load {} ({}), {} walking, one answer in {:.1f}% of plays", l.Level, l.Load.Items,
+                       questions, l.Load.Walking, l.OneAnswer * 100);
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+}  // namespace
 
 int RunCheckContent(const CommandLine& cmd) {
     const std::string dir = cmd.contentDir.empty() ? ContentLoader::DefaultDir() : cmd.contentDir;
@@ -18,8 +41,20 @@ int RunCheckContent(const CommandLine& cmd) {
                      errors.size() == 1 ? "" : "s", PrintableText::Excerpt(dir).c_str());
         return 1;
     }
-    std::printf("content OK: %d levels in %zu lists, %zu questions, %zu milestone bands\n", content.LevelCount(),
-                content.LevelLists.size(), content.Questions.size(),
-                content.PassedLevelDesc->PassedLevelDescCfgList.size());
+    const std::vector<CurveLevel> levels = DifficultyCurve::Measure(content);
+    const std::vector<ContentError> warnings = DifficultyCurve::Warnings(levels);
+    for (const auto& l : levels) std::printf("%s\n", LoadLine(l).c_str());
+    for (const auto& w : warnings) std::printf("warning: %s\n", w.ToString().c_str());
+    if (!cmd.curveFile.empty()) {
+        if (!WriteFile(cmd.curveFile, LoadCurveChart::Svg(levels, warnings))) {
+            std::fprintf(stderr, "memory-parade: cannot write the curve to %s\n",
+                         PrintableText::Excerpt(cmd.curveFile).c_str());
+            return 1;
+        }
+    }
+    std::printf("content OK: %d levels in %zu lists, %zu questions, %zu milestone bands, %zu curve warning%s\n",
+                content.LevelCount(), content.LevelLists.size(), content.Questions.size(),
+                content.PassedLevelDesc->PassedLevelDescCfgList.size(), warnings.size(),
+                warnings.size() == 1 ? "" : "s");
     return 0;
 }

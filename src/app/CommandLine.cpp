@@ -133,6 +133,8 @@ const std::vector<Option>& Options() {
              return !r.ValueFollows() || r.Value(c.contentDir);
          },
          true},
+        {"--curve", "FILE", "with --check-content: draw each level's memory load into FILE (SVG)",
+         [](CommandLine& c, Reader& r) { return r.Value(c.curveFile); }},
         {"--stats", "", "print the answer history's figures per kind of question",
          [](CommandLine& c, Reader&) { return c.mode = Mode::Stats, true; }, true},
         {"--ui-gallery", "", "draw one screen of every widget kind into --screenshot FILE",

@@ -21,6 +21,7 @@ struct CommandLine {
 
     std::optional<unsigned long long> seed;
     std::string contentDir;  // empty: the default content
+    std::string curveFile;   // --check-content: where to draw the load curve (SVG); empty: nowhere
     std::string saveDir;     // empty: the user's data folder (a fresh temporary one for headless and scripted runs)
     std::string assetsDir;   // empty: MP_ASSETS, else beside the program or under its install prefix
     int fps = 60;

@@ -4,7 +4,8 @@
 // the fields it reads beyond Kind and Percent, the checks its configurations
 // keep inside a level, how its question is built from what a level play
 // recorded, what it does to a level's play (food placed, animals starting with
-// food), the templates of its answer and replay screens, and its intro card. The content
+// food), what a player holds in mind to answer it, the templates of its answer
+// and replay screens, and its intro card. The content
 // loader and checker, the play engine, the flow, the history and the progress
 // screen read the rows; the bot keys its moves by the KindId.
 #pragma once
@@ -70,6 +71,11 @@ struct QuestionKind {
     // PictureChoiceQuestion): its screens are then the shared picture-choice
     // screens, registered under its panel names.
     bool PictureChoice = false;
+    // How many things a player keeps in mind through the parade of `level` to
+    // answer this configuration's question at its hardest (a running count per
+    // animal kind, the animals of an order, the distinct routes, the food and
+    // who took it). Null: nothing to hold.
+    int32_t (*Items)(const QuestionCfgBase& cfg, const LevelCfg& level) = nullptr;
     // The panel names of its answer and replay screens (templates under "Prefabs/UI/Panels/").
     std::string_view AnswerPanel{};
     std::string_view VideoPanel{};

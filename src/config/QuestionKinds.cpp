@@ -1,6 +1,7 @@
 // The table of question kinds. A new kind is one row here, its configuration
 // class, its question class, and its screens' templates (a picture-choice kind
 // shares the picture-choice screens and needs none of its own).
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "config/JsonFields.h"
@@ -99,29 +100,56 @@ Q::QuestionPtr BuildWhoGetFood(const QuestionCfgBase&, const PlayRecord& play) {
 int32_t FoodOfWhoGetFood(const QuestionCfgBase& cfg) {
     return static_cast<const WhoGetFoodQuestionCfg&>(cfg).FoodTypeCount;
 }
+
+// One running count for each kind on the map (never more kinds than animals).
+int32_t CountItems(const QuestionCfgBase&, const LevelCfg& level) {
+    return std::clamp(std::min(level.AnimalTypeCount, level.TotalCount), 0, 3);
+}
+
+int32_t SequenceItems(const QuestionCfgBase& cfg, const LevelCfg& level) {
+    return std::clamp(static_cast<const SequenceQuestionCfg&>(cfg).SequenceAnimalCnt, 0, std::max(0, level.TotalCount));
+}
+
+size_t Distinct(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return static_cast<size_t>(std::unique(names.begin(), names.end()) - names.begin());
+}
+
+// Every animal may walk a route of its own, up to every pairing of the points.
+int32_t PathItems(const QuestionCfgBase&, const LevelCfg& level) {
+    const size_t pairings = Distinct(level.BeginPosList) * Distinct(level.EndPosList);
+    return static_cast<int32_t>(std::min<size_t>(pairings, static_cast<size_t>(std::max(0, level.TotalCount))));
+}
+
+// Each food item placed and the animal that took it, or that nobody did.
+int32_t WhoGetFoodItems(const QuestionCfgBase&, const LevelCfg& level) {
+    return std::clamp(std::min(level.GetFoodTypeCount(), static_cast<int32_t>(level.FoodPosList.size())), 0, 3);
+}
 }  // namespace
 
 const std::vector<QuestionKind>& QuestionKinds::All() {
     static const std::vector<QuestionKind> kinds{
         {.Id = StatQuestionCfg::kKind, .CfgName = "StatQuestionCfg", .Name = "统计",
-         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat,
+         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat, .Items = &CountItems,
          .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel",
          .IntroText = "记住每种动物各走过几只，问到时点一下数量。", .IntroPicture = "CountPicture"},
         {.Id = StatStartWithFoodQuestionCfg::kKind, .CfgName = "StatStartWithFoodQuestionCfg", .Name = "开始带食物",
          .Read = &ReadPlain<StatStartWithFoodQuestionCfg>, .Build = &BuildStatStartWithFood,
-         .AnimalsStartWithFood = true, .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel",
+         .AnimalsStartWithFood = true, .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
+         .VideoPanel = "StatVideoPanel",
          .IntroText = "留意哪些动物一出场就带着食物，问到时点一下它们有几只。", .IntroPicture = "CarryPicture"},
         {.Id = SequenceQuestionCfg::kKind, .CfgName = "SequenceQuestionCfg", .Name = "顺序",
          .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence, .Check = &CheckSequence, .Build = &BuildSequence,
-         .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel",
+         .Items = &SequenceItems, .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel",
          .IntroText = "记住动物出场的先后，问到时把图片拖进格子排好顺序。", .IntroPicture = "OrderPicture"},
         {.Id = PathQuestionCfg::kKind, .CfgName = "PathQuestionCfg", .Name = "路线",
          .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath,
-         .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel",
+         .Items = &PathItems, .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel",
          .IntroText = "记住动物走过的路线，问到时选出画对的那张路线图。", .IntroPicture = "RoutePicture"},
         {.Id = WhoGetFoodQuestionCfg::kKind, .CfgName = "WhoGetFoodQuestionCfg", .Name = "中途得食物",
          .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
-         .FoodPlaced = &FoodOfWhoGetFood, .PictureChoice = true, .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
+         .FoodPlaced = &FoodOfWhoGetFood, .PictureChoice = true, .Items = &WhoGetFoodItems,
+         .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
          .VideoPanel = "WhoGetFoodVideoPanel", .IntroText = "看清谁在路上吃到了食物，问到时点一下那只动物。",
          .IntroPicture = "FoodPicture"},
     };

@@ -28,6 +28,9 @@ public:
     // The value of the option that answers it right ("3", "Dog"); empty for a
     // question answered otherwise than by picking one option by value.
     virtual std::string RightValue() const { return {}; }
+    // True when every answer the screen lets a player give is right, so the
+    // question tests nothing (an order of animals all of one kind).
+    virtual bool HasOneAnswer() const { return false; }
 };
 
 using QuestionPtr = std::shared_ptr<QuestionBase>;

@@ -2,6 +2,7 @@
 #include "question/SequenceQuestion.h"
 
 #include <algorithm>
+#include <functional>  // for std::not_equal_to
 
 namespace Model::Question {
 
@@ -21,6 +22,11 @@ std::vector<Animal::EAnimalType> SequenceQuestion::RightOrder() const {
     for (const auto& animal : AnimaList)
         if (animal) kinds.push_back(animal->Type);
     return kinds;
+}
+
+bool SequenceQuestion::HasOneAnswer() const {
+    const auto kinds = RightOrder();
+    return std::adjacent_find(kinds.begin(), kinds.end(), std::not_equal_to<>()) == kinds.end();
 }
 
 }  // namespace Model::Question

@@ -24,6 +24,8 @@ public:
     std::string_view TypeName() const override { return "Sequence"; }
     // The kinds of AnimaList, in order: the order a right answer puts them in.
     std::vector<Animal::EAnimalType> RightOrder() const;
+    // Every order of animals all of one kind is the right one.
+    bool HasOneAnswer() const override;
 };
 
 }  // namespace Model::Question

@@ -1,0 +1,37 @@
+// The difficulty curve of a content set: each level's memory load (MemoryLoad)
+// and how often its question has only one possible answer (sampled on the
+// engine), and the warnings a designer acts on: a level above what a person
+// can hold, a level rising more than a step above every level before it, a
+// kind first asked on a level that is not gentle, and a level whose question
+// tests nothing in more than one play in ten.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/ContentError.h"
+#include "config/GameContent.h"
+#include "config/MemoryLoad.h"
+
+struct CurveLevel {
+    int Level = 0;  // from 1
+    std::string File;
+    int Entry = 0;
+    LevelLoad Load;
+    // Share of the sampled plays whose question had only one possible answer.
+    double OneAnswer = 0;
+};
+
+class DifficultyCurve {
+public:
+    // A question that tests nothing is rare when at most one play in ten asks one.
+    static constexpr double kRareShare = 0.10;
+    static constexpr int kPlays = 1000;
+    static constexpr uint64_t kSeed = 20250101;
+
+    // Every level of the content, in sequence order; level n is sampled with seed + n.
+    static std::vector<CurveLevel> Measure(const GameContent& content, int plays = kPlays, uint64_t seed = kSeed);
+    // The warnings over the measured levels, in level order.
+    static std::vector<ContentError> Warnings(const std::vector<CurveLevel>& levels, int plays = kPlays);
+};
