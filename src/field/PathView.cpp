@@ -25,7 +25,9 @@ void PathView::SetData(Vec3 beginPos, Vec3 endPos, bool isWithAnimation) {
 }
 
 void PathView::SetPoints(Vec2 from, Vec2 to) {
-    if (!_UILineRenderer) return;
-    _UILineRenderer->Points = {from, to};
-    _UILineRenderer->SetVerticesDirty();
+    for (Polyline* line : {_OutlineRenderer, _UILineRenderer}) {
+        if (!line) continue;
+        line->Points = {from, to};
+        line->SetVerticesDirty();
+    }
 }

@@ -1,8 +1,11 @@
 // The route answer screen on the real main scene: the answer as a set, the
 // wrong options (always different from the answer, also for one route and for
 // every route), the right answer's place over many seeded questions, the lines
-// drawn at once on the small maps, the judging of a tap, and option views
-// beyond the three options.
+// drawn at once on the small maps with their outlines and a colour per route,
+// the judging of a tap, the press-and-hold that enlarges a card without
+// choosing it, and option views beyond the three options.
+#include <fmt/format.h>
+#include <map>
 #include <set>
 
 #include "AnswerScreenFixture.h"
@@ -12,6 +15,8 @@
 #include "field/PathView.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/backend/PointerQueue.h"
+#include "platform/ui/PointerScript.h"
 #include "platform/ui/Polyline.h"
 #include "platform/ui/Text.h"
 
@@ -47,6 +52,14 @@ struct PathAnswerPanelTest : AnswerScreenFixture {
     void Close() {
         scene.ui->PopUIPanel();
         harness.StepFrame();
+    }
+    // The view's route lines, one per route of its option, in route order.
+    static std::vector<PathView*> LinesOf(PathQuestionOptionView& view) {
+        std::vector<PathView*> lines;
+        view.GetNode()->GetComponentsInChildren(lines);
+        EXPECT_EQ(lines.size(), view.GetPath().size());
+        lines.resize(std::min(lines.size(), view.GetPath().size()));
+        return lines;
     }
 };
 }  // namespace
@@ -129,23 +142,92 @@ TEST_F(PathAnswerPanelTest, AnAnswerOfEveryRouteGetsWrongOptionsWithRoutesTakenA
 TEST_F(PathAnswerPanelTest, EachOptionDrawsItsRoutesAtOnceBetweenItsMarkers) {
     Show(Routes({{1, 1}, {2, 3}, {3, 2}}));
     for (PathQuestionOptionView* view : Views()) {
-        std::vector<PathView*> lines;
-        view->GetNode()->GetComponentsInChildren(lines);
-        ASSERT_EQ(lines.size(), view->GetPath().size());
+        const std::vector<PathView*> lines = LinesOf(*view);
         for (size_t i = 0; i < lines.size(); ++i) {
             const OnePath& route = view->GetPath()[i];
-            const auto& points = lines[i]->GetNode()->GetComponent<Polyline>()->Points;
+            Polyline* line = lines[i]->_UILineRenderer;
+            ASSERT_NE(line, nullptr);
+            const auto& points = line->Points;
             ASSERT_EQ(points.size(), 2u);
             const Vec3 begin = view->GetNode()->Parent()->Find(route.BeginId)->Position();
             const Vec3 end = view->GetNode()->Parent()->Find(route.EndId)->Position();
-            const Vec3 from = lines[i]->GetNode()->LocalToWorld({points[0].x, points[0].y, 0});
-            const Vec3 to = lines[i]->GetNode()->LocalToWorld({points[1].x, points[1].y, 0});
+            const Vec3 from = line->GetNode()->LocalToWorld({points[0].x, points[0].y, 0});
+            const Vec3 to = line->GetNode()->LocalToWorld({points[1].x, points[1].y, 0});
             EXPECT_NEAR(from.x, begin.x, 1e-3);
             EXPECT_NEAR(from.y, begin.y, 1e-3);
             EXPECT_NEAR(to.x, end.x, 1e-3);
             EXPECT_NEAR(to.y, end.y, 1e-3);
+            // Outlined: a wider, dark line on the same points, drawn first.
+            Polyline* outline = lines[i]->_OutlineRenderer;
+            ASSERT_NE(outline, nullptr);
+            EXPECT_EQ(outline->Points, points);
+            EXPECT_GT(outline->thickness, line->thickness);
+            EXPECT_LT(outline->GetNode()->SiblingIndex(), line->GetNode()->SiblingIndex());
         }
     }
+}
+
+TEST_F(PathAnswerPanelTest, EachRouteHasAColourOfItsOwnOnEveryCard) {
+    std::map<std::pair<std::string, std::string>, Color> seen;
+    std::set<std::string> colours;
+    for (int seed = 0; seed < 40; ++seed) {
+        Random::Seed(static_cast<uint64_t>(seed));
+        Show(Routes({{1, 1}, {2, 3}, {3, 2}, {1, 2}}));
+        for (PathQuestionOptionView* view : Views()) {
+            const std::vector<PathView*> lines = LinesOf(*view);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const OnePath& route = view->GetPath()[i];
+                const Color c = lines[i]->_UILineRenderer->color;
+                const auto [at, fresh] = seen.emplace(std::make_pair(route.BeginId, route.EndId), c);
+                EXPECT_TRUE(at->second == c) << route.BeginId << " -> " << route.EndId << " changed colour";
+                if (fresh) colours.insert(fmt::format("{}/{}/{}", c.r, c.g, c.b));
+            }
+        }
+        Close();
+    }
+    EXPECT_EQ(seen.size(), 9u) << "every route came up";
+    EXPECT_EQ(colours.size(), seen.size()) << "no two routes share a colour";
+}
+
+TEST_F(PathAnswerPanelTest, AHeldCardGrowsWithoutChoosingAndATapStillChooses) {
+    Show(Routes({{1, 2}, {3, 3}}));
+    PathQuestionOptionView* view = Views()[0];
+    Node* card = view->_AnswerButtonView->GetNode();
+    const Vec3 rest = card->localPosition;
+    const Vec2 at = PointerScript::ScreenCenter(*card);
+    PointerQueue::Main().Down(at);
+    harness.StepSeconds(view->_HoldSeconds / 2);
+    EXPECT_FALSE(view->IsEnlarged()) << "not yet held long enough";
+    harness.StepSeconds(view->_HoldSeconds / 2 + PathQuestionOptionView::kHoldTweenSeconds + 0.05);
+    EXPECT_TRUE(view->IsEnlarged());
+    EXPECT_NEAR(card->localScale.x, view->_HoldScale, 1e-3);
+    EXPECT_EQ(card->SiblingIndex(), static_cast<int>(card->Parent()->Children().size()) - 1) << "in front of the others";
+    // Released over the grown card: nothing is chosen, and the card goes back.
+    PointerQueue::Main().Up(PointerScript::ScreenCenter(*card));
+    harness.StepSeconds(PathQuestionOptionView::kHoldTweenSeconds + 0.05);
+    EXPECT_FALSE(view->IsEnlarged());
+    EXPECT_FALSE(log.Contains("回答正确"));
+    EXPECT_FALSE(log.Contains("回答错误"));
+    EXPECT_FALSE(panel->_MaskImage->GetNode()->ActiveSelf());
+    EXPECT_NEAR(card->localScale.x, 1, 1e-3);
+    EXPECT_NEAR(card->localPosition.x, rest.x, 1e-3);
+    // A tap after the hold chooses as before.
+    Tap(*panel->RightOptionView()->_AnswerButtonView->GetNode());
+    EXPECT_TRUE(log.Contains("回答正确"));
+}
+
+TEST_F(PathAnswerPanelTest, AHoldReleasedOffTheCardLeavesTheNextTapWorking) {
+    Show(Routes({{1, 2}, {3, 3}}));
+    PathQuestionOptionView* view = panel->RightOptionView();
+    Node* card = view->_AnswerButtonView->GetNode();
+    PointerQueue::Main().Down(PointerScript::ScreenCenter(*card));
+    harness.StepSeconds(view->_HoldSeconds + 0.1);
+    ASSERT_TRUE(view->IsEnlarged());
+    PointerQueue::Main().Up({1, 1});  // the screen's corner, off every card
+    harness.StepSeconds(0.3);
+    EXPECT_FALSE(view->IsEnlarged());
+    Tap(*card);
+    EXPECT_TRUE(log.Contains("回答正确"));
 }
 
 TEST_F(PathAnswerPanelTest, TappingTheRightOptionWins) {
