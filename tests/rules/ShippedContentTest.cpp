@@ -11,6 +11,7 @@
 #include "config/PathQuestionCfg.h"
 #include "config/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
+#include "engine/DifficultyCurve.h"
 #include "rules/EngineFixture.h"
 
 namespace {
@@ -51,6 +52,16 @@ TEST_F(ShippedContent, TeachesEachKindWithAHelpTextThenMixesThemAll) {
     EXPECT_TRUE(mixesAll);
     // Harder as it goes: the last level shows more animals than the first.
     EXPECT_GT(content.Levels.back().Cfg->TotalCount, content.Levels.front().Cfg->TotalCount);
+}
+
+TEST_F(ShippedContent, AsksNoMoreThanAPersonCanHoldAndClimbsAStepAtATime) {
+    const auto levels = DifficultyCurve::Measure(content);
+    ASSERT_EQ(levels.size(), static_cast<size_t>(content.LevelCount()));
+    for (const auto& w : DifficultyCurve::Warnings(levels)) ADD_FAILURE() << w.ToString();
+    // It climbs from one thing to hold to the bound, and the parade grows busier.
+    EXPECT_EQ(levels.front().Load.Items, 1);
+    EXPECT_EQ(levels.back().Load.Items, MemoryLoad::kHoldable);
+    EXPECT_GT(levels.back().Load.Walking, levels.front().Load.Walking);
 }
 
 TEST_F(ShippedContent, FitsTheAnswerScreens) {
