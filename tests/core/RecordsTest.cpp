@@ -74,6 +74,38 @@ TEST(Records, UnknownMembersAndANewerVersionAreWrittenBackAndNeverLowered) {
     EXPECT_EQ(nlohmann::json::parse(store.GetString("Counter"))["Version"], 2);
 }
 
+TEST(Records, TextNearTheLimitIsSavedSoThatItReadsBack) {
+    // The limit is 256 bytes; each stored text is within it, and indentation or
+    // this game's own members would push the saved form past it.
+    struct Case {
+        std::string stored;
+        bool keepsUnknown;
+    };
+    const std::string many = [] {
+        std::string members;
+        for (int i = 0; i < 20; ++i) members += ",\"m" + std::to_string(i) + "\":1";
+        return "{\"Count\":3" + members + "}";
+    }();
+    const std::string long_ = "{\"Count\":3,\"Later\":\"" + std::string(230, 'x') + "\"}";
+    for (const Case& c : {Case{many, true}, Case{long_, false}}) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_LE(c.stored.size(), CounterRecord::kShape.maxBytes);
+        MemoryKeyValueStore store;
+        store.SetString("Counter", c.stored);
+        Counter v;
+        ASSERT_EQ(Records::Load<CounterRecord>(v, store).status, RecordStatus::Read);
+        LogCapture log;
+        ASSERT_TRUE(Records::Save<CounterRecord>(v, store));
+        const std::string saved = store.GetString("Counter");
+        EXPECT_LE(saved.size(), CounterRecord::kShape.maxBytes);
+        Counter again;
+        RecordState state;
+        EXPECT_EQ(Records::Parse<CounterRecord>(saved, again, state).status, RecordStatus::Read);
+        EXPECT_EQ(again.Count, 3);
+        EXPECT_EQ(state.unknown.empty(), !c.keepsUnknown);
+    }
+}
+
 TEST(Records, ASaveWithoutALoadStillKeepsWhatIsStored) {
     MemoryKeyValueStore store;
     store.SetString("Counter", R"({"Count": 3, "Later": 1})");

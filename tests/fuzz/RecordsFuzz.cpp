@@ -55,7 +55,10 @@ void Object(std::string_view text) {
     fuzz::Check(Records::Parse<Entry>(saved, again, stateAgain).status == RecordStatus::Read,
                 "a saved entry does not read back:", saved);
     fuzz::Check(again == value, "an entry changes on a round trip:", saved);
-    fuzz::Check(stateAgain.unknown == state.unknown, "unknown members change on a round trip:", saved);
+    // A newer version's members are dropped only when they could not fit.
+    fuzz::Check(stateAgain.unknown == state.unknown ||
+                    (stateAgain.unknown.empty() && saved.size() + state.unknown.dump().size() > Entry::kShape.maxBytes),
+                "unknown members change on a round trip:", saved);
     fuzz::Check(stateAgain.storedVersion >= state.storedVersion, "a version goes down on a round trip:", saved);
     fuzz::Check(Records::Text<Entry>(again, stateAgain) == saved, "saving an entry twice gives different text:",
                 saved);

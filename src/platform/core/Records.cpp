@@ -48,9 +48,18 @@ std::string Records::TextOf(const RecordShape& shape, const RecordState& state, 
     if (shape.storesVersion || state.storedVersion > shape.version)
         out[kVersion] = std::max(state.storedVersion, shape.version);
     for (const auto& [name, value] : known.items()) out[name] = value;
+    const nlohmann::ordered_json ours = out;
     for (const auto& [name, value] : state.unknown.items())
         if (!out.contains(name)) out[name] = value;
-    return out.dump(shape.indent);
+    // Text longer than the entry's limit would read back as damaged: written
+    // without indentation it may fit; if not, the members a newer version added
+    // give way, since its own members are what this game can keep.
+    if (std::string text = out.dump(shape.indent); text.size() <= shape.maxBytes) return text;
+    if (std::string text = out.dump(); text.size() <= shape.maxBytes) return text;
+    Log::Warning(fmt::format("{0}: the members a newer version added do not fit in {1} bytes and are not kept",
+                             shape.key, shape.maxBytes));
+    if (std::string text = ours.dump(shape.indent); text.size() <= shape.maxBytes) return text;
+    return ours.dump();
 }
 
 void Records::Hold(KeyValueStore& store, const char* key, std::string_view why) {
