@@ -23,6 +23,12 @@ import time
 RESUME_SCRIPT = "tap ResumeRunBtn\nwait 0.5\nexpect-state Playing\nquit\n"
 
 
+def resume_script(cards):
+    """继续, then past `cards` intro cards: a kill while a new kind's card was up
+    leaves that kind unseen, and its card comes again before the level plays."""
+    return "tap ResumeRunBtn\nwait 0.5\n" + "tap GotItBtn\nwait 0.5\n" * cards + "expect-state Playing\nquit\n"
+
+
 def stored(save, name):
     path = os.path.join(save, name)
     return json.load(open(path)) if os.path.exists(path) else None
@@ -65,7 +71,10 @@ def check_one(binary, save, seed, delay):
     if not same and not between:
         problems.append(f"the stored run (level {run['Level']}, score {run['Sorce']}) is not the record's "
                         f"(level {record['CurLevel']}, score {record['CurSorce']})")
-    code, out = start_again(binary, save, RESUME_SCRIPT)
+    for cards in range(3):
+        code, out = start_again(binary, save, resume_script(cards))
+        if code == 0 or "IntroCard" not in out:
+            break
     if code != 0:
         problems.append(f"继续 did not start the run (exit {code}): {out.strip().splitlines()[-1:]}")
     wanted = f"ResumeRun CurLevel:{run['Level']} CurSorce:{run['Sorce']} RevivedTimes:{run['RevivedTimes']}"
