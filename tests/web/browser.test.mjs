@@ -95,15 +95,26 @@ describe('the web build on a phone', () => {
   });
 
   test('an order question answered by touch drags', async () => {
-    // A progress record that has come as far as level 7, an order level the menu offers as a start.
+    // A progress record that has come as far as level 7, the start nearest the
+    // levels that may ask an order; the game plays on, answering right, until one does.
     const order = await testContext(browser);
     await seedProgress(order, 7);
     const page = await open(order);
-    const answered = new Set();
-    await tapNode(page, 'StartBtn');
-    await waitFor(page, 'the order question', () => window.mpTest.state().state === 'QuestionAnswer', null, 90000);
-    assert.equal((await state(page)).question, 'Sequence');
-    await answerRight(page, answered);
+    for (let i = 0; i < 2000; ++i) {
+      const s = await state(page);
+      if (s.state === 'QuestionAnswer' && s.question === 'Sequence') break;
+      if (s.state === 'QuestionAnswer') {
+        await answerRight(page, null);
+        await waitFor(page, 'the answer judged', () => window.mpTest.state().state !== 'QuestionAnswer');
+      } else if (nextButton[s.state] && (await node(page, nextButton[s.state]))) {
+        await tapNode(page, nextButton[s.state]);
+        await page.waitForTimeout(300);
+      } else {
+        await page.waitForTimeout(100);
+      }
+    }
+    assert.equal((await state(page)).question, 'Sequence', 'an order question came');
+    await answerRight(page, new Set());
     await waitFor(page, 'the answer judged', () => window.mpTest.state().state !== 'QuestionAnswer');
     const judged = await state(page);
     assert.ok(judged.state !== 'MaybeLose' && judged.score > 0, `the order given by drags is right: ${JSON.stringify(judged)}`);
