@@ -1,16 +1,14 @@
 # The memory-parade program: main over a library of the rest of src/app (so that
 # tests and fuzz targets reach the command line and the script parser), linked
-# with every layer built so far but the desktop backend: headless runs, content
-# checks and statistics load no SDL library. The modes that draw are handed to
-# memory-parade-desktop, the same program with src/app/desktop and SDL linked,
-# built and installed beside it.
+# with every layer built so far but the desktop backend and the HTTP client:
+# headless runs, content checks and statistics load no SDL library, and no TLS
+# or compression library either. The modes that draw are handed to
+# memory-parade-desktop, the same program with src/app/desktop, SDL and the HTTP
+# client linked; headless runs with a ranking server set to memory-parade-online,
+# the same program with the HTTP client only. Both are built and installed
+# beside it.
 # Only these libraries name the concrete backends.
 mp_layer(app)
-# The game's runs talk to the ranking server through the HTTP service (the
-# window on its worker, headless inline), where it is built.
-if(TARGET mp_http)
-  target_compile_definitions(mp_app PRIVATE MP_HAVE_HTTP=1)
-endif()
 get_property(app_sources TARGET mp_app PROPERTY SOURCES)
 list(REMOVE_ITEM app_sources ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 set_property(TARGET mp_app PROPERTY SOURCES ${app_sources})
@@ -25,12 +23,23 @@ add_executable(memory-parade ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(memory-parade PRIVATE mp_app)
 mp_warnings(memory-parade)
 add_dependencies(memory-parade memory-parade-desktop)
+set(mp_programs memory-parade memory-parade-desktop)
+# The ranking client's HTTP service, where the HTTP client is built; without it a
+# run with a ranking server keeps the ranking off, saying so.
+if(TARGET mp_http)
+  add_executable(memory-parade-online)
+  mp_layer_target(memory-parade-online app_online)
+  target_compile_definitions(memory-parade PRIVATE MP_HAVE_HTTP=1)
+  target_compile_definitions(memory-parade-desktop PRIVATE MP_HAVE_HTTP=1)
+  add_dependencies(memory-parade memory-parade-online)
+  list(APPEND mp_programs memory-parade-online)
+endif()
 mp_tests(test_app app mp_app)
 # The program finds "assets" beside itself: in the build folder, a link to the
 # source tree's; installed, <prefix>/share/memory-parade/assets beside <prefix>/bin.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 # The tools that made the art stay behind.
-install(TARGETS memory-parade memory-parade-desktop RUNTIME DESTINATION bin)
+install(TARGETS ${mp_programs} RUNTIME DESTINATION bin)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION share/memory-parade/assets PATTERN tools EXCLUDE)
 # Installed to a fresh prefix, the game runs from another working folder.
 add_test(NAME e2e.install COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/install_test.sh ${CMAKE_BINARY_DIR}

@@ -8,6 +8,7 @@
 
 #include "app/AssetLocator.h"
 #include "app/Modes.h"
+#include "config/RankingSettings.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/PrintableText.h"
 
@@ -20,7 +21,16 @@ bool Draws(const CommandLine& cmd) {
     }
 }
 
-int AppMain(int argc, char** argv, DrawingModes drawing) {
+bool SendsToRanking(const CommandLine& cmd) {
+    if (cmd.mode != CommandLine::Mode::Headless) return false;
+    if (!cmd.rankServer.empty()) return true;
+    // An unusable file leaves the ranking off; the run says so when it opens.
+    RankingSettings settings;
+    std::string problem;
+    return RankingSettings::Load(AssetPaths::Resolve(RankingSettings::kFile), settings, problem) && !settings.Off();
+}
+
+int AppMain(int argc, char** argv, const AppModes& modes) {
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cmd;
     std::string error;
@@ -41,7 +51,8 @@ int AppMain(int argc, char** argv, DrawingModes drawing) {
         return assets.badValue ? 2 : 1;
     }
     AssetPaths::SetRoot(assets.folder);
-    if (Draws(cmd)) return drawing(cmd, argv);
+    if (Draws(cmd)) return modes.drawing(cmd, argv);
+    if (modes.ranked && SendsToRanking(cmd)) return modes.ranked(cmd, argv);
     switch (cmd.mode) {
         case CommandLine::Mode::CheckContent: return RunCheckContent(cmd);
         case CommandLine::Mode::Headless: return RunHeadless(cmd);

@@ -19,6 +19,7 @@ volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int signal) { gStopSignal = signal; }
 
 PixelPlatformOpener gPixelOpener = nullptr;
+HttpServiceOpener gHttpOpener = nullptr;
 
 // A headless run that must take screenshots draws through the desktop backend
 // (SDL's offscreen driver) with fixed steps; without one it runs on the
@@ -38,6 +39,8 @@ std::unique_ptr<Platform> OpenPlatform(const CommandLine& cmd, bool windowed, st
 
 void SetPixelPlatformOpener(PixelPlatformOpener opener) { gPixelOpener = opener; }
 
+void SetHttpServiceOpener(HttpServiceOpener opener) { gHttpOpener = opener; }
+
 int RunGame(const CommandLine& cmd, bool windowed) {
     std::string error;
     std::unique_ptr<Platform> platform = OpenPlatform(cmd, windowed, error);
@@ -49,7 +52,7 @@ int RunGame(const CommandLine& cmd, bool windowed) {
         std::signal(SIGINT, OnStopSignal);
         std::signal(SIGTERM, OnStopSignal);
     }
-    GameSession session(cmd);
+    GameSession session(cmd, gHttpOpener);
     if (!session.Open(error)) {
         std::fprintf(stderr, "memory-parade: %s\n", PrintableText::Escape(error).c_str());
         return 2;

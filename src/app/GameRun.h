@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 #include "platform/backend/Platform.h"
 
 // Opens the platform of a run that draws: a window, or a headless run's
@@ -16,5 +17,8 @@
 using PixelPlatformOpener = std::unique_ptr<Platform> (*)(const CommandLine& cmd, bool windowed, bool fixed,
                                                           std::string& error);
 void SetPixelPlatformOpener(PixelPlatformOpener opener);
+// Opens the ranking client's HTTP service. The programs that link the HTTP
+// client set one; a run without it keeps the ranking off.
+void SetHttpServiceOpener(HttpServiceOpener opener);
 
 int RunGame(const CommandLine& cmd, bool windowed);

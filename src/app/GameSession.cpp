@@ -22,13 +22,8 @@
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrintableText.h"
-#include "platform/core/ScriptedHttpService.h"
-#if MP_HAVE_HTTP
-#include "platform/backend/http/HttpExchange.h"
-#include "platform/backend/http/ThreadedHttpService.h"
-#endif
 
-GameSession::GameSession(const CommandLine& cmd) : mCmd(cmd) {}
+GameSession::GameSession(const CommandLine& cmd, HttpServiceOpener openHttp) : mCmd(cmd), mOpenHttp(openHttp) {}
 
 GameSession::~GameSession() {
     if (mMain.manager) mMain.manager->OnStateChanged.Remove(this, &GameSession::OnStateChanged);
@@ -138,20 +133,10 @@ bool GameSession::OpenRanking(const std::string& contentDir, std::string& error)
     if (!mCmd.rankServer.empty()) settings.ServerUrl = mCmd.rankServer;
     HttpService* http = nullptr;
     if (!settings.Off()) {
-#if MP_HAVE_HTTP
-        if (mCmd.mode == CommandLine::Mode::Headless) {
-            // Simulated time: each answer comes at the next frame, however long the exchange took.
-            auto exchange = std::make_shared<HttpExchange>(settings.ServerUrl);
-            auto scripted = std::make_unique<ScriptedHttpService>();
-            scripted->SetHandler([exchange](const HttpRequest& request) { return exchange->Send(request); });
-            mHttp = std::move(scripted);
-        } else {
-            mHttp = std::make_unique<ThreadedHttpService>(settings.ServerUrl);
-        }
-        http = mHttp.get();
-#else
-        Log::Warning("ranking: this build has no HTTP client; the ranking stays off");
-#endif
+        // Simulated time: each answer comes at the next frame, however long the exchange took.
+        if (mOpenHttp) mHttp = mOpenHttp(settings.ServerUrl, mCmd.mode == CommandLine::Mode::Headless);
+        if (mHttp) http = mHttp.get();
+        else Log::Warning("ranking: this build has no HTTP client; the ranking stays off");
     }
     const std::string hash = ContentHash::Of(contentDir);
     if (http && hash.empty()) {

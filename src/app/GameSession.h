@@ -21,9 +21,14 @@ class HttpService;
 class RankClient;
 class ScriptRunner;
 
+// Opens the HTTP service the ranking client talks through, `simulated` for a
+// headless run; null where the program has no HTTP client.
+using HttpServiceOpener = std::unique_ptr<HttpService> (*)(const std::string& baseUrl, bool simulated);
+
 class GameSession {
 public:
-    explicit GameSession(const CommandLine& cmd);
+    // Without `openHttp` a run with a ranking server set keeps the ranking off, saying so.
+    explicit GameSession(const CommandLine& cmd, HttpServiceOpener openHttp = nullptr);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<Scene> mScene;
     MainScene mMain;
     ScriptRunner* mScript = nullptr;
+    HttpServiceOpener mOpenHttp;
     std::unique_ptr<HttpService> mHttp;
     RankClient* mRank = nullptr;
     std::function<void(const std::string&)> mScreenshot;

@@ -1,10 +1,14 @@
 // memory-parade-desktop: the whole program with the desktop backend (SDL2): the
 // window, the widget gallery and headless runs that write screenshots, which
-// memory-parade hands over to it; every other mode runs here as well.
+// memory-parade hands over to it; every other mode runs here as well, ranking
+// included (the HTTP client is linked here too).
 #include "app/AppMain.h"
 #include "app/GameRun.h"
 #include "app/Modes.h"
 #include "app/desktop/SdlGameWindow.h"
+#if MP_HAVE_HTTP
+#include "platform/backend/http/HttpServices.h"
+#endif
 
 namespace {
 int RunDrawing(const CommandLine& cmd, char** argv) {
@@ -19,5 +23,8 @@ int RunDrawing(const CommandLine& cmd, char** argv) {
 
 int main(int argc, char** argv) {
     SetPixelPlatformOpener(SdlGameWindow::Open);
-    return AppMain(argc, argv, RunDrawing);
+#if MP_HAVE_HTTP
+    SetHttpServiceOpener(HttpServices::Open);
+#endif
+    return AppMain(argc, argv, {RunDrawing});
 }
