@@ -4,17 +4,37 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
+#include <unordered_map>
 
 #include "config/QuestionKind.h"
 #include "engine/OneAnswerSampler.h"
 
+namespace {
+// Everything of a level that its plays read: two levels with the same key play alike.
+std::string PlayKey(const LevelCfg& level) {
+    std::string key = fmt::format("{} {} {} {}", level.TotalCount, level.Interval,
+                                  level.AnimalTypeCount, level.IsHelpStr);
+    for (const auto* list : {&level.BeginPosList, &level.EndPosList, &level.FoodPosList}) {
+        key += '|';
+        for (const auto& point : *list) key += point + ',';
+    }
+    key += '|';
+    for (const auto& cfg : level.QuestionCfgList) key += fmt::format("{},", static_cast<const void*>(cfg.get()));
+    return key;
+}
+}  // namespace
+
 std::vector<CurveLevel> DifficultyCurve::Measure(const GameContent& content, int plays, uint64_t seed) {
     std::vector<CurveLevel> levels;
+    // A level that repeats an earlier one keeps the earlier one's sample: the same
+    // draws, measured again under another seed, estimate the same share.
+    std::unordered_map<std::string, double> sampled;
     for (const auto& source : content.Levels) {
         if (!source.Cfg) continue;
         CurveLevel level{source.Level, source.File, source.Entry, MemoryLoad::Of(*source.Cfg, source.QuestionNames)};
-        level.OneAnswer = OneAnswerSampler::Share(content.LevelLists, source.Level, plays,
-                                                  seed + static_cast<uint64_t>(source.Level));
+        auto [it, fresh] = sampled.try_emplace(PlayKey(*source.Cfg), 0.0);
+        if (fresh) it->second = OneAnswerSampler::Share(source.Cfg, plays, seed + static_cast<uint64_t>(source.Level));
+        level.OneAnswer = it->second;
         levels.push_back(std::move(level));
     }
     return levels;

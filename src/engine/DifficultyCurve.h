@@ -30,7 +30,8 @@ public:
     static constexpr int kPlays = 1000;
     static constexpr uint64_t kSeed = 20250101;
 
-    // Every level of the content, in sequence order; level n is sampled with seed + n.
+    // Every level of the content, in sequence order; level n is sampled with seed + n,
+    // unless it plays exactly as an earlier level, whose sample it shares.
     static std::vector<CurveLevel> Measure(const GameContent& content, int plays = kPlays, uint64_t seed = kSeed);
     // The warnings over the measured levels, in level order.
     static std::vector<ContentError> Warnings(const std::vector<CurveLevel>& levels, int plays = kPlays);

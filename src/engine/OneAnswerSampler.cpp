@@ -26,16 +26,18 @@ private:
 };
 }  // namespace
 
-double OneAnswerSampler::Share(const std::vector<LevelListDataPtr>& lists, int32_t level, int plays, uint64_t seed) {
-    if (plays <= 0) return 0;
+double OneAnswerSampler::Share(const LevelCfgPtr& level, int plays, uint64_t seed) {
+    if (plays <= 0 || !level) return 0;
+    auto list = std::make_shared<LevelListData>();
+    list->List.push_back(level);
     auto previous = Random::Install(std::make_unique<SeededRandom>(seed));
     int oneAnswer = 0;
     {
-        SamplingHost host(level);  // outlives the engine on the harness below
+        SamplingHost host(1);  // outlives the engine on the harness below
         Harness harness(1);
         auto* engine = harness.Root().AddChild("GameEngine")->AddComponent<GameEngine>();
         engine->SetHost(&host);
-        engine->SetLevelLists(lists);
+        engine->SetLevelLists({list});
         for (int i = 0; i < plays; ++i) {
             host.finished = false;
             engine->Launch();

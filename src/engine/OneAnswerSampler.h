@@ -6,13 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "config/LevelListData.h"
+#include "config/LevelCfg.h"
 
 class OneAnswerSampler {
 public:
-    // The share of `plays` plays of level `level` (counted from 1) of the joined
-    // `lists` whose question has only one possible answer; 0 for no plays.
-    static double Share(const std::vector<LevelListDataPtr>& lists, int32_t level, int plays, uint64_t seed);
+    // The share of `plays` plays of `level` whose question has only one possible
+    // answer; 0 for no plays. The level is played alone: what it draws does not
+    // depend on the levels around it.
+    static double Share(const LevelCfgPtr& level, int plays, uint64_t seed);
 };

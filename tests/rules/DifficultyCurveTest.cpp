@@ -132,7 +132,7 @@ protected:
     double Share(const std::string& level, int plays, uint64_t seed) {
         ContentFolder folder;
         const GameContent content = Content(folder, level);
-        return OneAnswerSampler::Share(content.LevelLists, 1, plays, seed);
+        return OneAnswerSampler::Share(content.Levels.at(0).Cfg, plays, seed);
     }
 };
 
@@ -166,4 +166,21 @@ TEST_F(OneAnswer, MatchesTheChanceOfAnOrderOfOneKind) {
 
 TEST_F(OneAnswer, NoPlaysGiveNoShare) {
     EXPECT_EQ(Share(R"({"TotalCount": 3, "AnimalTypeCount": 1, "QuestionCfgList": ["order_3"]})", 0, 1), 0.0);
+}
+
+TEST_F(OneAnswer, ALevelThatRepeatsAnEarlierOneSharesItsSample) {
+    constexpr const char* kOrder = R"({"TotalCount": 4, "AnimalTypeCount": 2, "QuestionCfgList": ["order_3"]})";
+    constexpr const char* kOther = R"({"TotalCount": 4, "AnimalTypeCount": 3, "QuestionCfgList": ["order_3"]})";
+    ContentFolder folder;
+    const GameContent content = Content(folder, std::string(kOrder) + "," + kOther + "," + kOrder);
+    constexpr int kPlays = 200;
+    constexpr uint64_t kSeed = 5;
+    const auto levels = DifficultyCurve::Measure(content, kPlays, kSeed);
+    ASSERT_EQ(levels.size(), 3u);
+    // Each distinct level is sampled under the seed of its first place.
+    EXPECT_EQ(levels[0].OneAnswer, OneAnswerSampler::Share(content.Levels[0].Cfg, kPlays, kSeed + 1));
+    EXPECT_EQ(levels[1].OneAnswer, OneAnswerSampler::Share(content.Levels[1].Cfg, kPlays, kSeed + 2));
+    EXPECT_EQ(levels[2].OneAnswer, levels[0].OneAnswer);
+    EXPECT_NE(levels[2].OneAnswer, OneAnswerSampler::Share(content.Levels[2].Cfg, kPlays, kSeed + 3))
+        << "the third level's own seed happens to give the same share: pick another seed";
 }
