@@ -5,5 +5,6 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PY="${PYTHON:-/usr/bin/python3}"
 "$PY" "$HERE/make_art.py"
+"$PY" "$HERE/make_half_size.py"
 bash "$HERE/make_sound.sh"
 "$PY" "$HERE/check_assets.py"

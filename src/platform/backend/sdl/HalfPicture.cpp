@@ -1,7 +1,11 @@
-// The box filter over 8-bit channels, through RGBA32.
+// The box filter over 8-bit channels, through RGBA32, and where the shipped
+// half-size copies lie.
 #include "platform/backend/sdl/HalfPicture.h"
 
 #include <SDL.h>
+#include <sys/stat.h>  // for telling whether a copy is shipped
+
+#include "platform/core/AssetPaths.h"
 
 bool HalfPicture::Fits(const SDL_Surface& surface, bool opaque) {
     return opaque && surface.w >= kMinSide && surface.h >= kMinSide && surface.w % 2 == 0 && surface.h % 2 == 0;
@@ -24,4 +28,12 @@ SDL_Surface* HalfPicture::Make(SDL_Surface& surface) {
     }
     SDL_FreeSurface(rgba);
     return half;
+}
+
+std::string HalfPicture::ShippedFile(const std::string& file) {
+    const std::string root = AssetPaths::Root() + "/";
+    if (file.compare(0, root.size(), root) != 0) return {};
+    std::string half = AssetPaths::Resolve("HalfSize/" + file.substr(root.size()));
+    struct stat st {};
+    return ::stat(half.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? half : std::string();
 }

@@ -3,7 +3,12 @@
 // pictures (the meadow) at half their authored size or less: a texture that
 // size costs about half as much to draw on a software renderer as sampling the
 // full one down, and shows each pixel as the mean of the ones it covers.
+// The large opaque pictures are also shipped at half size, made the same way
+// (assets/tools/make_half_size.py, checked against Make by a test), so that such
+// a window decodes the small file instead of halving the large one.
 #pragma once
+
+#include <string>
 
 struct SDL_Surface;
 
@@ -16,4 +21,7 @@ public:
     static bool Fits(const SDL_Surface& surface, bool opaque);
     // A new RGBA surface; null when it cannot be made. The source is kept.
     static SDL_Surface* Make(SDL_Surface& surface);
+    // The shipped half-size copy of a picture file under the assets folder
+    // (<assets>/HalfSize/<its path below the assets>), or "" when there is none.
+    static std::string ShippedFile(const std::string& file);
 };

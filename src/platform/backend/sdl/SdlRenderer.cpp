@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdl/FrameFences.h"
 #include "platform/backend/sdl/HalfPicture.h"
+#include "platform/backend/sdl/PictureFile.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/backend/sdl/SurfaceOpacity.h"
 
@@ -72,15 +73,16 @@ TextureId SdlRenderer::Make(SDL_Surface& surface, bool opaque) {
     return t ? Keep(t, opaque) : 0;
 }
 
-TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface, const std::string& file) {
+TextureInfo SdlRenderer::KeepSurface(DecodedPicture picture, const std::string& file) {
     TextureInfo info;
+    SDL_Surface* surface = picture.surface;
     if (!surface) return info;
     const bool opaque = SurfaceOpacity::Opaque(*surface);
-    SDL_Surface* half = halfPictures && PictureScale() <= 0.5f && HalfPicture::Fits(*surface, opaque)
+    SDL_Surface* half = !picture.half && HalvesPictures() && HalfPicture::Fits(*surface, opaque)
                             ? HalfPicture::Make(*surface)
                             : nullptr;
-    if (half) {
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, half)) {
+    if (SDL_Surface* small = picture.half ? surface : half) {
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(mRenderer, small)) {
             info.id = Keep(t, opaque);
             mHalved.emplace_back(info.id, file);
         }
@@ -89,13 +91,16 @@ TextureInfo SdlRenderer::KeepSurface(SDL_Surface* surface, const std::string& fi
     }
     if (info.id != 0) {
         // Layout goes by the picture's own size, whatever size its texture has.
-        info.width = surface->w;
-        info.height = surface->h;
+        const int scale = picture.half ? 2 : 1;
+        info.width = surface->w * scale;
+        info.height = surface->h * scale;
     }
     if (half) SDL_FreeSurface(half);
     SDL_FreeSurface(surface);
     return info;
 }
+
+bool SdlRenderer::HalvesPictures() const { return halfPictures && PictureScale() <= 0.5f; }
 
 float SdlRenderer::PictureScale() const {
     const PixelSize out = OutputSize();
@@ -142,7 +147,7 @@ PixelSize SdlRenderer::OutputSize() const {
 
 TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
     if (auto it = mFiles.find(file); it != mFiles.end()) return it->second;
-    const TextureInfo info = KeepSurface(IMG_Load(file.c_str()), file);
+    const TextureInfo info = KeepSurface(PictureFile::Decode(file, HalvesPictures()), file);
     mFiles.emplace(file, info);
     return info;
 }
@@ -152,10 +157,11 @@ void SdlRenderer::Preload(const std::vector<std::string>& files) {
     for (const std::string& f : files)
         if (!mFiles.count(f) && std::find(todo.begin(), todo.end(), f) == todo.end()) todo.push_back(f);
     if (todo.size() < 2) return;  // one file gains nothing from a thread
-    std::vector<SDL_Surface*> surfaces(todo.size(), nullptr);
+    std::vector<DecodedPicture> pictures(todo.size());
     std::atomic<size_t> next{0};
+    const bool halfSize = HalvesPictures();
     auto work = [&] {
-        for (size_t i = next++; i < todo.size(); i = next++) surfaces[i] = IMG_Load(todo[i].c_str());
+        for (size_t i = next++; i < todo.size(); i = next++) pictures[i] = PictureFile::Decode(todo[i], halfSize);
     };
     const size_t threads = std::min<size_t>({todo.size(), kPreloadThreads, std::max(1u, std::thread::hardware_concurrency())});
     std::vector<std::thread> pool;
@@ -163,7 +169,7 @@ void SdlRenderer::Preload(const std::vector<std::string>& files) {
     work();
     for (std::thread& t : pool) t.join();
     // Textures are made on this thread, the renderer's, in the files' order.
-    for (size_t i = 0; i < todo.size(); ++i) mFiles.emplace(todo[i], KeepSurface(surfaces[i], todo[i]));
+    for (size_t i = 0; i < todo.size(); ++i) mFiles.emplace(todo[i], KeepSurface(pictures[i], todo[i]));
 }
 
 TextureInfo SdlRenderer::TextTexture(std::string_view utf8, int pixelSize, bool bold) {

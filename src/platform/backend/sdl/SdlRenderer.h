@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/Renderer.h"
+#include "platform/backend/sdl/PictureFile.h"
 #include "platform/backend/sdl/TextureAtlas.h"
 #include "platform/core/Math.h"
 
@@ -71,11 +72,12 @@ private:
     TextureId Keep(const AtlasPiece& piece, bool opaque);
     // A texture of the surface, on an atlas page where it fits (the surface is kept).
     TextureId Make(SDL_Surface& surface, bool opaque);
-    // A texture of the surface (decoded from `file`), which it frees; id 0 when
-    // there is none. In a window at most half the reference size, large opaque
-    // pictures get half-size textures.
-    TextureInfo KeepSurface(SDL_Surface* surface, const std::string& file);
+    // A texture of the picture (decoded from `file`), whose surface it frees; id
+    // 0 when there is none. In a window at most half the reference size, large
+    // opaque pictures get half-size textures (from the shipped copy, if decoded).
+    TextureInfo KeepSurface(DecodedPicture picture, const std::string& file);
     float PictureScale() const;
+    bool HalvesPictures() const;
     void RestoreHalvedPictures();
     void Free(TextureId id);
     void DropUnusedText();
