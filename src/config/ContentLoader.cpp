@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/JsonFields.h"
+#include "config/PlainLevelList.h"
 #include "config/QuestionKind.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"
@@ -56,6 +57,17 @@ bool ContentLoader::CheckPath(JsonFields& top, const std::string& field, const s
 }
 
 bool ContentLoader::ReadJson(const std::string& file, json& out) {
+    std::string text;
+    if (!ReadText(file, text)) return false;
+    std::string why;
+    if (!BoundedJson::Parse(text, out, why)) {
+        Error(file, 0, "", "is not valid JSON: " + why);
+        return false;
+    }
+    return true;
+}
+
+bool ContentLoader::ReadText(const std::string& file, std::string& text) {
     namespace fs = std::filesystem;
     const fs::path path = fs::path(mDir) / file;
     std::error_code ec;
@@ -78,7 +90,7 @@ bool ContentLoader::ReadJson(const std::string& file, json& out) {
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string text;
+    text.clear();
     char chunk[1 << 16];
     while (in && text.size() <= kMaxFileBytes) {
         in.read(chunk, sizeof chunk);
@@ -90,11 +102,6 @@ bool ContentLoader::ReadJson(const std::string& file, json& out) {
     }
     if (text.size() > kMaxFileBytes) {  // it grew after the size was taken
         Error(file, 0, "", fmt::format("is above the limit of {} bytes for a content file", kMaxFileBytes));
-        return false;
-    }
-    std::string why;
-    if (!BoundedJson::Parse(text, out, why)) {
-        Error(file, 0, "", "is not valid JSON: " + why);
         return false;
     }
     return true;
@@ -132,8 +139,14 @@ QuestionCfgPtr ContentLoader::LoadQuestion(const std::string& file, const std::s
 }
 
 void ContentLoader::LoadLevelList(const std::string& file) {
+    std::string text;
+    if (!ReadText(file, text) || LoadPlainLevelList(file, text)) return;
     json doc;
-    if (!ReadJson(file, doc)) return;
+    std::string why;
+    if (!BoundedJson::Parse(text, doc, why)) {
+        Error(file, 0, "", "is not valid JSON: " + why);
+        return;
+    }
     JsonFields top(doc, file, 0, "", mContent.Errors);
     if (!top.IsObject()) return;
     top.RejectOthers({"List"});
@@ -159,6 +172,55 @@ void ContentLoader::LoadLevelList(const std::string& file) {
         mContent.Levels.push_back(std::move(source));
     }
     mContent.LevelLists.push_back(data);
+}
+
+bool ContentLoader::LoadPlainLevelList(const std::string& file, std::string_view text) {
+    const size_t errorsBefore = mContent.Errors.size();
+    auto data = std::make_shared<LevelListData>();
+    std::vector<GameContent::LevelSource> sources;
+    int entry = 0;
+    bool parsed = true;  // every entry that is not plain reads as JSON (the reader has checked its syntax)
+    const bool plain = PlainLevelList::Read(text, [&](PlainLevelList::Entry& read) {
+        GameContent::LevelSource source{file, entry++, mContent.LevelCount() + static_cast<int>(sources.size()) + 1,
+                                        nullptr, {}};
+        if (!parsed) return;
+        if (read.Plain) source.Cfg = LoadPlainLevel(read, source);
+        if (!source.Cfg) {
+            // Read as the tree reader reads a level, so that its problems are named alike.
+            nlohmann::json tree;
+            std::string why;
+            parsed = BoundedJson::Parse(read.Text, tree, why);
+            if (!parsed) return;
+            const std::string path = fmt::format("List[{}]", source.Entry);
+            if (!tree.is_object()) {
+                Error(file, 0, path, "must be a JSON object (a level)");
+                return;
+            }
+            source.Cfg = LoadLevel(JsonFields(tree, file, source.Level, path, mContent.Errors), source);
+        }
+        data->List.push_back(source.Cfg);
+        sources.push_back(std::move(source));
+    });
+    if (!plain || !parsed) {
+        mContent.Errors.resize(errorsBefore);
+        return false;
+    }
+    for (auto& source : sources) mContent.Levels.push_back(std::move(source));
+    mContent.LevelLists.push_back(std::move(data));
+    return true;
+}
+
+LevelCfgPtr ContentLoader::LoadPlainLevel(PlainLevelList::Entry& read, GameContent::LevelSource& source) {
+    auto level = std::make_shared<LevelCfg>(std::move(read.Level));
+    level->QuestionCfgList.reserve(read.QuestionNames.size());
+    source.QuestionNames.reserve(read.QuestionNames.size());
+    for (const std::string_view name : read.QuestionNames) {
+        auto it = mContent.Questions.find(std::string(name));
+        if (it == mContent.Questions.end()) return nullptr;  // the tree reader names it
+        level->QuestionCfgList.push_back(it->second);
+        source.QuestionNames.push_back(it->first);
+    }
+    return level;
 }
 
 LevelCfgPtr ContentLoader::LoadLevel(JsonFields f, GameContent::LevelSource& source) {

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 #include "config/GameContent.h"
+#include "config/PlainLevelList.h"
 
 class JsonFields;
 
@@ -28,10 +30,15 @@ private:
     void Error(std::string file, int level, std::string field, std::string message);
     // Content files stay inside the content folder.
     bool CheckPath(JsonFields& top, const std::string& field, const std::string& path);
+    bool ReadText(const std::string& file, std::string& text);
     bool ReadJson(const std::string& file, nlohmann::json& out);
     void LoadQuestions(const std::string& file);
     QuestionCfgPtr LoadQuestion(const std::string& file, const std::string& name, const nlohmann::json& value);
     void LoadLevelList(const std::string& file);
+    // A list in the plain form, read in one pass; false (nothing kept) for any other text.
+    bool LoadPlainLevelList(const std::string& file, std::string_view text);
+    // Null when the entry names a question that is not known.
+    LevelCfgPtr LoadPlainLevel(PlainLevelList::Entry& read, GameContent::LevelSource& source);
     LevelCfgPtr LoadLevel(JsonFields f, GameContent::LevelSource& source);
     void LoadMilestones(const std::string& file);
 
