@@ -11,12 +11,12 @@
 namespace {
 
 template <size_t N>
-void CheckPoints(const GameContent::LevelSource& s, const std::string& path, const char* field,
+void CheckPoints(const std::string& file, const GameContent::LevelSource& s, const std::string& path, const char* field,
                  const std::vector<std::string>& names, const std::array<std::string_view, N>& known,
                  const char* what, std::vector<ContentError>& errors) {
     for (size_t i = 0; i < names.size(); ++i)
         if (!MapPointNames::Contains(known, names[i]))
-            errors.push_back({s.File, s.Level, fmt::format("{}.{}[{}]", path, field, i),
+            errors.push_back({file, s.Level, fmt::format("{}.{}[{}]", path, field, i),
                               fmt::format("\"{}\" is not {} ({}, {} or {})", names[i], what, known[0], known[1], known[2])});
 }
 
@@ -26,7 +26,7 @@ std::vector<ContentError> ContentChecker::Check(const GameContent& content) {
     std::vector<ContentError> errors;
     if (content.Levels.empty()) errors.push_back({"content.json", 0, "LevelLists", "holds no level"});
     CheckQuestions(content, errors);
-    for (const auto& source : content.Levels) CheckLevel(source, errors);
+    for (const auto& source : content.Levels) CheckLevel(content, source, errors);
     CheckMilestones(content, errors);
     return errors;
 }
@@ -44,19 +44,21 @@ void ContentChecker::CheckQuestions(const GameContent& content, std::vector<Cont
             errors.push_back({content.QuestionsFile, 0, name + ".Percent", fmt::format("{} is below 0", cfg->Percent)});
 }
 
-void ContentChecker::CheckLevel(const GameContent::LevelSource& s, std::vector<ContentError>& errors) {
+void ContentChecker::CheckLevel(const GameContent& content, const GameContent::LevelSource& s,
+                                std::vector<ContentError>& errors) {
     if (!s.Cfg) return;
     const LevelCfg& level = *s.Cfg;
+    const std::string& file = content.FileOf(s);
     const std::string path = fmt::format("List[{}]", s.Entry);
     auto error = [&](const std::string& field, std::string message) {
-        errors.push_back({s.File, s.Level, path + "." + field, std::move(message)});
+        errors.push_back({file, s.Level, path + "." + field, std::move(message)});
     };
 
     if (level.BeginPosList.empty()) error("BeginPosList", "is empty");
     if (level.EndPosList.empty()) error("EndPosList", "is empty");
-    CheckPoints(s, path, "BeginPosList", level.BeginPosList, MapPointNames::Begin, "a start point", errors);
-    CheckPoints(s, path, "EndPosList", level.EndPosList, MapPointNames::End, "an end point", errors);
-    CheckPoints(s, path, "FoodPosList", level.FoodPosList, MapPointNames::Food, "a food point", errors);
+    CheckPoints(file, s, path, "BeginPosList", level.BeginPosList, MapPointNames::Begin, "a start point", errors);
+    CheckPoints(file, s, path, "EndPosList", level.EndPosList, MapPointNames::End, "an end point", errors);
+    CheckPoints(file, s, path, "FoodPosList", level.FoodPosList, MapPointNames::Food, "a food point", errors);
     if (level.AnimalTypeCount < 1 || level.AnimalTypeCount > 3)
         error("AnimalTypeCount", fmt::format("{} is outside 1-3", level.AnimalTypeCount));
     if (level.TotalCount < 1) error("TotalCount", fmt::format("{} is below 1", level.TotalCount));
@@ -68,9 +70,8 @@ void ContentChecker::CheckLevel(const GameContent::LevelSource& s, std::vector<C
         const auto& cfg = level.QuestionCfgList[i];
         if (!cfg) continue;
         hasPositiveWeight = hasPositiveWeight || cfg->Percent > 0;
-        const std::string name = i < s.QuestionNames.size() ? s.QuestionNames[i] : std::string("?");
         const QuestionKind* kind = QuestionKinds::Of(*cfg);
-        if (kind && kind->Check) kind->Check(*cfg, name, i, level, error);
+        if (kind && kind->Check) kind->Check(*cfg, content.NameOf(cfg), i, level, error);
     }
     const int32_t food = level.GetFoodTypeCount();
     // More than three food items is reported above; only three kinds can be placed.

@@ -24,7 +24,8 @@ public:
     static std::vector<ContentError> CheckFolder(const std::string& dir, GameContent& content);
 
 private:
-    static void CheckLevel(const GameContent::LevelSource& source, std::vector<ContentError>& errors);
+    static void CheckLevel(const GameContent& content, const GameContent::LevelSource& source,
+                           std::vector<ContentError>& errors);
     static void CheckQuestions(const GameContent& content, std::vector<ContentError>& errors);
     static void CheckMilestones(const GameContent& content, std::vector<ContentError>& errors);
 };

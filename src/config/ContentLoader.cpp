@@ -160,14 +160,16 @@ void ContentLoader::LoadLevelList(const std::string& file) {
         return;
     }
     auto data = std::make_shared<LevelListData>();
+    const auto fileIndex = static_cast<uint32_t>(mContent.Files.size());
+    mContent.Files.push_back(file);
     for (size_t i = 0; i < list->size(); ++i) {
         const std::string path = fmt::format("List[{}]", i);
         if (!(*list)[i].is_object()) {
             Error(file, 0, path, "must be a JSON object (a level)");
             continue;
         }
-        GameContent::LevelSource source{file, static_cast<int>(i), mContent.LevelCount() + 1, nullptr, {}};
-        source.Cfg = LoadLevel(JsonFields((*list)[i], file, source.Level, path, mContent.Errors), source);
+        GameContent::LevelSource source{fileIndex, static_cast<int>(i), mContent.LevelCount() + 1, nullptr};
+        source.Cfg = LoadLevel(JsonFields((*list)[i], file, source.Level, path, mContent.Errors));
         data->List.push_back(source.Cfg);
         mContent.Levels.push_back(std::move(source));
     }
@@ -178,13 +180,14 @@ bool ContentLoader::LoadPlainLevelList(const std::string& file, std::string_view
     const size_t errorsBefore = mContent.Errors.size();
     auto data = std::make_shared<LevelListData>();
     std::vector<GameContent::LevelSource> sources;
+    const auto fileIndex = static_cast<uint32_t>(mContent.Files.size());
     int entry = 0;
     bool parsed = true;  // every entry that is not plain reads as JSON (the reader has checked its syntax)
     const bool plain = PlainLevelList::Read(text, [&](PlainLevelList::Entry& read) {
-        GameContent::LevelSource source{file, entry++, mContent.LevelCount() + static_cast<int>(sources.size()) + 1,
-                                        nullptr, {}};
+        GameContent::LevelSource source{fileIndex, entry++,
+                                        mContent.LevelCount() + static_cast<int>(sources.size()) + 1, nullptr};
         if (!parsed) return;
-        if (read.Plain) source.Cfg = LoadPlainLevel(read, source);
+        if (read.Plain) source.Cfg = LoadPlainLevel(read);
         if (!source.Cfg) {
             // Read as the tree reader reads a level, so that its problems are named alike.
             nlohmann::json tree;
@@ -196,7 +199,7 @@ bool ContentLoader::LoadPlainLevelList(const std::string& file, std::string_view
                 Error(file, 0, path, "must be a JSON object (a level)");
                 return;
             }
-            source.Cfg = LoadLevel(JsonFields(tree, file, source.Level, path, mContent.Errors), source);
+            source.Cfg = LoadLevel(JsonFields(tree, file, source.Level, path, mContent.Errors));
         }
         data->List.push_back(source.Cfg);
         sources.push_back(std::move(source));
@@ -205,25 +208,24 @@ bool ContentLoader::LoadPlainLevelList(const std::string& file, std::string_view
         mContent.Errors.resize(errorsBefore);
         return false;
     }
+    mContent.Files.push_back(file);
     for (auto& source : sources) mContent.Levels.push_back(std::move(source));
     mContent.LevelLists.push_back(std::move(data));
     return true;
 }
 
-LevelCfgPtr ContentLoader::LoadPlainLevel(PlainLevelList::Entry& read, GameContent::LevelSource& source) {
+LevelCfgPtr ContentLoader::LoadPlainLevel(PlainLevelList::Entry& read) {
     auto level = std::make_shared<LevelCfg>(std::move(read.Level));
     level->QuestionCfgList.reserve(read.QuestionNames.size());
-    source.QuestionNames.reserve(read.QuestionNames.size());
     for (const std::string_view name : read.QuestionNames) {
         auto it = mContent.Questions.find(std::string(name));
         if (it == mContent.Questions.end()) return nullptr;  // the tree reader names it
         level->QuestionCfgList.push_back(it->second);
-        source.QuestionNames.push_back(it->first);
     }
     return level;
 }
 
-LevelCfgPtr ContentLoader::LoadLevel(JsonFields f, GameContent::LevelSource& source) {
+LevelCfgPtr ContentLoader::LoadLevel(JsonFields f) {
     auto level = std::make_shared<LevelCfg>();
     f.RejectOthers({"BeginPosList", "EndPosList", "FoodPosList", "TotalCount", "Interval", "AnimalTypeCount",
                     "QuestionCfgList", "IsHelpStr"});
@@ -245,7 +247,6 @@ LevelCfgPtr ContentLoader::LoadLevel(JsonFields f, GameContent::LevelSource& sou
             continue;
         }
         level->QuestionCfgList.push_back(it->second);
-        source.QuestionNames.push_back(names[j]);
     }
     return level;
 }

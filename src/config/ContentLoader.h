@@ -38,8 +38,8 @@ private:
     // A list in the plain form, read in one pass; false (nothing kept) for any other text.
     bool LoadPlainLevelList(const std::string& file, std::string_view text);
     // Null when the entry names a question that is not known.
-    LevelCfgPtr LoadPlainLevel(PlainLevelList::Entry& read, GameContent::LevelSource& source);
-    LevelCfgPtr LoadLevel(JsonFields f, GameContent::LevelSource& source);
+    LevelCfgPtr LoadPlainLevel(PlainLevelList::Entry& read);
+    LevelCfgPtr LoadLevel(JsonFields f);
     void LoadMilestones(const std::string& file);
 
     std::string mDir;

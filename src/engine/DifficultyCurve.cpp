@@ -31,7 +31,8 @@ std::vector<CurveLevel> DifficultyCurve::Measure(const GameContent& content, int
     std::unordered_map<std::string, double> sampled;
     for (const auto& source : content.Levels) {
         if (!source.Cfg) continue;
-        CurveLevel level{source.Level, source.File, source.Entry, MemoryLoad::Of(*source.Cfg, source.QuestionNames)};
+        CurveLevel level{source.Level, content.FileOf(source), source.Entry,
+                         MemoryLoad::Of(*source.Cfg, content.QuestionNames(source))};
         auto [it, fresh] = sampled.try_emplace(PlayKey(*source.Cfg), 0.0);
         if (fresh) it->second = OneAnswerSampler::Share(source.Cfg, plays, seed + static_cast<uint64_t>(source.Level));
         level.OneAnswer = it->second;

@@ -81,8 +81,8 @@ TEST_F(KindTableTest, EveryKindHasItsRowInEveryRegistry) {
 TEST_F(KindTableTest, ContentAskingAKindWithoutItsScreenIsRefusedWithOneMessage) {
     auto order = std::make_shared<SequenceQuestionCfg>();
     GameContent content = TestScene::Content({CountingLevel(3), CountingLevel(3)});
-    content.Levels = {{"levels/a.json", 0, 1, content.LevelLists[0]->List[0], {"count"}},
-                      {"levels/a.json", 1, 2, content.LevelLists[0]->List[1], {"order"}}};
+    content.Files = {"levels/a.json"};
+    content.Levels = {{0, 0, 1, content.LevelLists[0]->List[0]}, {0, 1, 2, content.LevelLists[0]->List[1]}};
     content.LevelLists[0]->List[1]->QuestionCfgList = {order};
     EXPECT_EQ(KindScreens::MissingFor(content), "");
 

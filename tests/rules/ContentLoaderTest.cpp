@@ -46,10 +46,11 @@ TEST(ContentLoading, AValidFolderGivesTheLevelsInOrderWithDefaultsForLeftOutFiel
     EXPECT_EQ(order->Percent, 50);
     EXPECT_TRUE(third.IsWithFood());
 
-    EXPECT_EQ(c.Levels[2].File, "levels/b.json");
+    EXPECT_EQ(c.FileOf(c.Levels[2]), "levels/b.json");
+    EXPECT_EQ(c.Files, (std::vector<std::string>{"levels/a.json", "levels/b.json"}));
     EXPECT_EQ(c.Levels[2].Level, 3);
     EXPECT_EQ(c.Levels[2].Entry, 0);
-    EXPECT_EQ(c.Levels[2].QuestionNames, (std::vector<std::string>{"order", "route", "count", "start_food"}));
+    EXPECT_EQ(c.QuestionNames(c.Levels[2]), (std::vector<std::string>{"order", "route", "count", "start_food"}));
 
     const auto& bands = c.PassedLevelDesc->PassedLevelDescCfgList;
     ASSERT_EQ(bands.size(), 2u);

@@ -66,7 +66,7 @@ TEST(MemoryLoad, EachKindCountsWhatAPlayerHolds) {
         const GameContent content = Content(folder, c.level);
         ASSERT_EQ(content.Levels.size(), 1u) << c.level;
         const auto& source = content.Levels[0];
-        const LevelLoad load = MemoryLoad::Of(*source.Cfg, source.QuestionNames);
+        const LevelLoad load = MemoryLoad::Of(*source.Cfg, content.QuestionNames(source));
         EXPECT_EQ(load.Items, c.items) << c.level;
         EXPECT_EQ(load.Walking, source.Cfg->TotalCount) << c.level;
         std::string heaviest;

@@ -27,11 +27,11 @@ std::string Loaded(const std::string& list) {
         const LevelCfg& l = *s.Cfg;
         uint32_t interval = 0;
         std::memcpy(&interval, &l.Interval, sizeof interval);
-        all += fmt::format("{} {} #{}: {} {} {:08x} {} |", s.File, s.Entry, s.Level, l.TotalCount, l.AnimalTypeCount,
+        all += fmt::format("{} {} #{}: {} {} {:08x} {} |", content.FileOf(s), s.Entry, s.Level, l.TotalCount, l.AnimalTypeCount,
                            interval, l.IsHelpStr);
         for (const auto* points : {&l.BeginPosList, &l.EndPosList, &l.FoodPosList})
             all += fmt::format(" {}", fmt::join(*points, ","));
-        all += fmt::format(" | {} |", fmt::join(s.QuestionNames, ","));
+        all += fmt::format(" | {} |", fmt::join(content.QuestionNames(s), ","));
         for (const auto& cfg : l.QuestionCfgList) all += cfg == content.Questions.at("count") ? " count" : " other";
         all += "\n";
     }
