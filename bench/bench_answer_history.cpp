@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <unistd.h>  // for getpid
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "flow/AnswerHistory.h"
 #include "platform/backend/posix/FileKeyValueStore.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,8 @@
-# The game rules layer: model records, the questions, authored configuration
-# and its loader, and the play engine, a library a folder over the engine core;
-# mp_rules is all of them.
-set(MP_RULES_LAYERS model question config engine)
+# The game rules layer: the kinds' identities, model records, the questions,
+# authored configuration, the content (the kinds' table, loader and checker)
+# and the play engine, a library a folder over the engine core; mp_rules is all
+# of them.
+set(MP_RULES_LAYERS kinds model question config content engine)
 add_library(mp_rules INTERFACE)
 foreach(layer ${MP_RULES_LAYERS})
   mp_layer(${layer})

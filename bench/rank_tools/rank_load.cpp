@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "config/ContentHash.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "platform/core/AssetPaths.h"
 #include "server/DaySheet.h"
 

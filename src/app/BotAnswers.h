@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/AnswerStep.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "question/QuestionBase.h"
 
 class Node;

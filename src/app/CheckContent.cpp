@@ -9,9 +9,9 @@
 
 #include "app/LoadCurveChart.h"
 #include "app/Modes.h"
-#include "config/ContentChecker.h"
-#include "config/ContentLoader.h"
-#include "config/QuestionKind.h"
+#include "content/ContentChecker.h"
+#include "content/ContentLoader.h"
+#include "content/QuestionKind.h"
 #include "engine/DifficultyCurve.h"
 #include "platform/core/PrintableText.h"
 

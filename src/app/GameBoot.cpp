@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <fmt/format.h>
 
-#include "config/ContentChecker.h"
-#include "config/ContentLoader.h"
+#include "content/ContentChecker.h"
+#include "content/ContentLoader.h"
 #include "flow/KindScreens.h"
 #include "platform/core/PrintableText.h"
 #include "platform/core/Random.h"

@@ -8,7 +8,7 @@
 #include "app/GameBoot.h"
 #include "app/InputScript.h"
 #include "app/ScriptRunner.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "config/ContentHash.h"
 #include "config/RankingSettings.h"
 #include "config/StoreLoginSettings.h"

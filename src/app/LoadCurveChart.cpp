@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <set>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 
 namespace {
 constexpr double kLeft = 64, kTop = 56, kPlotHeight = 300, kColumn = 28, kRight = 200, kBottom = 70;
@@ -103,7 +103,7 @@ std::string LoadCurveChart::Svg(const std::vector<CurveLevel>& levels, const std
     for (const auto& kind : QuestionKinds::All()) {
         svg += fmt::format("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"12\" height=\"12\" fill=\"{}\"/>"
                            "<text x=\"{:.1f}\" y=\"{:.1f}\">{}</text>\n",
-                           lx, ly, KindColour(kind.Id), lx + 18, ly + 10, Escape(std::string(kind.CfgName)));
+                           lx, ly, KindColour(kind.Id), lx + 18, ly + 10, Escape(std::string(kind.Id.CfgName())));
         ly += 18;
     }
     svg += fmt::format("<line x1=\"{0:.1f}\" y1=\"{1:.1f}\" x2=\"{2:.1f}\" y2=\"{1:.1f}\" stroke=\"{3}\" stroke-width=\"2\"/>"

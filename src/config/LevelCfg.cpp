@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "config/QuestionKind.h"
 
 namespace {
 // Nearest integer, halves to even, saturated to the 32-bit range.
@@ -29,16 +28,14 @@ int32_t LevelCfg::GetSorce() const {
 
 int32_t LevelCfg::GetFoodTypeCount() const {
     for (const auto& cfg : QuestionCfgList) {
-        const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
-        if (kind && kind->FoodPlaced) return kind->FoodPlaced(*cfg);
+        if (cfg && cfg->Kind().Info().PlacesFood) return cfg->FoodPlaced();
     }
     return 0;
 }
 
 bool LevelCfg::IsWithFood() const {
     for (const auto& cfg : QuestionCfgList) {
-        const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
-        if (kind && kind->AnimalsStartWithFood) return true;
+        if (cfg && cfg->Kind().Info().AnimalsStartWithFood) return true;
     }
     return false;
 }

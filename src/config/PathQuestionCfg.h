@@ -5,7 +5,8 @@
 
 class PathQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr KindId kKind{"Path"};
+    static constexpr KindInfo kInfo{.Stored = "Path", .CfgName = "PathQuestionCfg", .Name = "路线"};
+    static constexpr KindId kKind{kInfo};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 
 class LevelCfg;
 
@@ -28,6 +28,9 @@ public:
     // The kind, which finds its row in QuestionKinds; empty for a configuration
     // of no known kind.
     virtual KindId Kind() const { return {}; }
+    // How many food items, each of another food kind, a level listing it places
+    // in every play when its kind places food (KindInfo::PlacesFood).
+    virtual int32_t FoodPlaced() const { return 0; }
 };
 
 using QuestionCfgPtr = std::shared_ptr<QuestionCfgBase>;

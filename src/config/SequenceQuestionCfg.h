@@ -5,7 +5,8 @@
 
 class SequenceQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr KindId kKind{"Sequence"};
+    static constexpr KindInfo kInfo{.Stored = "Sequence", .CfgName = "SequenceQuestionCfg", .Name = "顺序"};
+    static constexpr KindId kKind{kInfo};
     // How many of the first animals the question asks about.
     int32_t SequenceAnimalCnt = 3;
 

@@ -5,7 +5,8 @@
 
 class StatQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr KindId kKind{"Stat"};
+    static constexpr KindInfo kInfo{.Stored = "Stat", .CfgName = "StatQuestionCfg", .Name = "统计"};
+    static constexpr KindId kKind{kInfo};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;

@@ -6,7 +6,8 @@
 
 class StatStartWithFoodQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr KindId kKind{"StatStartWithFood"};
+    static constexpr KindInfo kInfo{.Stored = "StatStartWithFood", .CfgName = "StatStartWithFoodQuestionCfg", .Name = "开始带食物", .AnimalsStartWithFood = true};
+    static constexpr KindId kKind{kInfo};
     float GetSorce(const LevelCfg& cfg) const override;
     std::string GetTitle() const override;
     std::string GetDesc() const override;

@@ -6,7 +6,8 @@
 
 class WhoGetFoodQuestionCfg : public QuestionCfgBase {
 public:
-    static constexpr KindId kKind{"WhoGetFood"};
+    static constexpr KindInfo kInfo{.Stored = "WhoGetFood", .CfgName = "WhoGetFoodQuestionCfg", .Name = "中途得食物", .PlacesFood = true};
+    static constexpr KindId kKind{kInfo};
     // How many food items, each of a different kind, are placed on the map.
     int32_t FoodTypeCount = 3;
 
@@ -14,4 +15,5 @@ public:
     std::string GetTitle() const override;
     std::string GetDesc() const override;
     KindId Kind() const override { return kKind; }
+    int32_t FoodPlaced() const override { return FoodTypeCount; }
 };

@@ -6,7 +6,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "engine/OneAnswerSampler.h"
 
 namespace {
@@ -68,7 +68,7 @@ std::vector<ContentError> DifficultyCurve::Warnings(const std::vector<CurveLevel
                 const QuestionKind* kind = QuestionKinds::Find(q.Kind);
                 warn("QuestionCfgList",
                      fmt::format("first asks {} (\"{}\") on a level of load {}: bring a kind in at load {} or less",
-                                 kind ? kind->CfgName : q.Kind.Stored(), q.Name, load.Items, MemoryLoad::kGentle));
+                                 kind ? kind->Id.CfgName() : q.Kind.Stored(), q.Name, load.Items, MemoryLoad::kGentle));
             }
         }
         if (l.OneAnswer > kRareShare)

@@ -12,7 +12,7 @@
 
 #include "config/ContentError.h"
 #include "config/GameContent.h"
-#include "config/MemoryLoad.h"
+#include "content/MemoryLoad.h"
 
 struct CurveLevel {
     int Level = 0;  // from 1

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "config/GameDefine.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
 #include "model/FinishPlayGameCommand.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "platform/core/BoundedJson.h"
 #include "platform/core/KeyValueStore.h"
 #include "platform/core/Log.h"

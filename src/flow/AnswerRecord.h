@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "config/StatQuestionCfg.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "platform/core/CivilDate.h"
 
 enum class EAnswerResult { Right, Wrong, TimeOut };

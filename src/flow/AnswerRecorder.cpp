@@ -1,7 +1,7 @@
 // The answers, taken from the state changes around QuestionAnswer.
 #include "flow/AnswerRecorder.h"
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "flow/GameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"

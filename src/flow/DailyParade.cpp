@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 
 namespace {
 uint64_t SplitMix(uint64_t& state) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/LevelListData.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "platform/core/CivilDate.h"
 
 struct DailyParade {

@@ -7,7 +7,7 @@
 #include "flow/FightPanelParam.h"
 #include "flow/ResultLosePanelParam.h"
 #include "flow/RunInProgress.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"

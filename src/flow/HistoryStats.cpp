@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 
 HistoryStats HistoryStats::From(const std::vector<AnswerRecord>& answers, CivilDate today) {
     HistoryStats s;
@@ -57,7 +57,7 @@ std::string HistoryStats::Table() const {
         };
         out += fmt::format("{:<18} {:>7} {:>6} {:>9} {:>14} {:>13}  {}\n", kinds[k].Id.Stored(), a.Answers, a.Right, percent(a),
                            percent(r), a.Answers ? fmt::format("{:.2f} s", a.AverageSeconds()) : std::string("-"),
-                           kinds[k].Name);
+                           kinds[k].Id.Name());
     }
     out += fmt::format("levels played: {0}\nlongest streak of right answers: {1}\n", LevelsPlayed, LongestStreak);
     return out;

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "flow/AnswerRecorder.h"
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
@@ -49,7 +49,7 @@ std::vector<IntroCardPage> IntroCards::Due(EGameState state, KindId* kindOut) co
     const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
     if (kind && !kind->IntroText.empty() && !HasMet(kind->Id)) {
         pages.push_back({.Title = "新题型",
-                         .Name = std::string(kind->Name),
+                         .Name = std::string(kind->Id.Name()),
                          .Text = std::string(kind->IntroText),
                          .Picture = std::string(kind->IntroPicture),
                          .Skippable = false});

@@ -2,7 +2,7 @@
 // the order of the kinds' table.
 #include "flow/IntroCardsSeen.h"
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "platform/core/Log.h"
 
 void IntroCardsSeenRecord::Read(RecordReader& in, Value& v) {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "platform/core/Records.h"
 
 struct IntroCardsSeen {

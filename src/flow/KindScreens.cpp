@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"
 
@@ -34,7 +34,7 @@ std::string KindScreens::MissingFor(const GameContent& content) {
         if (!level.Cfg) continue;
         for (const auto& cfg : level.Cfg->QuestionCfgList) {
             const QuestionKind* kind = cfg ? QuestionKinds::Of(*cfg) : nullptr;
-            if (!kind || !seen.insert(kind->CfgName).second) continue;
+            if (!kind || !seen.insert(kind->Id.CfgName()).second) continue;
             std::vector<std::string> lacks;
             const std::pair<const char*, std::string_view> parts[] = {{"answer screen", kind->AnswerPanel},
                                                                       {"replay screen", kind->VideoPanel}};
@@ -44,7 +44,7 @@ std::string KindScreens::MissingFor(const GameContent& content) {
                     lacks.push_back(fmt::format("no {} template at \"{}\"", what, TemplatePath(panel)));
             }
             if (!lacks.empty())
-                missing.push_back(fmt::format("{} (asked from level {} on) has {}", kind->CfgName, level.Level,
+                missing.push_back(fmt::format("{} (asked from level {} on) has {}", kind->Id.CfgName(), level.Level,
                                               fmt::join(lacks, " and ")));
         }
     }

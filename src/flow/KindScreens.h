@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "config/GameContent.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 
 struct QuestionKind;
 

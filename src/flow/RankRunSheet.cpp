@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "config/ChosenAnswer.h"
+#include "content/ChosenAnswer.h"
 #include "question/QuestionBase.h"
 
 void RankRunSheet::Note(const AnswerRecord& answer, const Model::Question::QuestionBase* question, size_t place) {

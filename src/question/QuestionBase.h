@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "question/OrderedDictionary.h"
 
 namespace Model::Question {

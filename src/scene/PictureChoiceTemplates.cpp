@@ -6,7 +6,7 @@
 
 #include "answer/AnswerButtonView.h"
 #include "answer/PictureChoiceAnswerPanel.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "panels/UIManager.h"
 #include "platform/core/Resources.h"
 #include "replay/PictureChoiceVideoPanel.h"

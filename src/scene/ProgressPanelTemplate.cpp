@@ -8,7 +8,7 @@
 // lines saying how to get a history.
 #include <fmt/format.h>
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Polyline.h"
@@ -62,7 +62,7 @@ void BuildKindRows(Node* content, ProgressPanel* panel) {
         Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", kinds[k].Id.Stored()), {940, kRowStep - 10},
                                   {0, layout.CentreY(k), 0});
         row->localScale = {layout.scale, layout.scale, 1};
-        Widgets::Label(row, "Name", std::string(kinds[k].Name), Theme::kSmallSize, Theme::kInk, {200, 60},
+        Widgets::Label(row, "Name", std::string(kinds[k].Id.Name()), Theme::kSmallSize, Theme::kInk, {200, 60},
                        {-370, 22, 0}, TextAlign::MiddleLeft);
         panel->_TimeTexts.push_back(Widgets::Label(row, "TimeText", "", Theme::kNoteSize, Theme::kInkSoft,
                                                    {200, 50}, {-370, -30, 0}, TextAlign::MiddleLeft));

@@ -7,7 +7,7 @@
 
 #include "answer/QuestionAnswerPanel.h"
 #include "app/AutoplayBot.h"
-#include "config/ChosenAnswer.h"
+#include "content/ChosenAnswer.h"
 #include "engine/GameEngine.h"
 #include "flow/DailyParade.h"
 #include "flow/GameManager.h"

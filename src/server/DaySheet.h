@@ -14,7 +14,7 @@
 
 #include "config/GameContent.h"
 #include "config/StatQuestionCfg.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "platform/core/CivilDate.h"
 
 struct LevelSheet {

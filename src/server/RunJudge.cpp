@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "config/ChosenAnswer.h"
+#include "content/ChosenAnswer.h"
 
 using nlohmann::json;
 

@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "config/ContentChecker.h"
+#include "content/ContentChecker.h"
 #include "config/ContentHash.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 
 bool SheetLibrary::Add(const std::string& dir, std::string& error) {
     const std::string hash = ContentHash::Of(dir);

@@ -6,7 +6,7 @@
 #include "app/BotAnswers.h"
 #include "config/ContentError.h"
 #include "config/JsonFields.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "platform/core/Random.h"
 

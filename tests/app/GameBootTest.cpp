@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/GameBoot.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
 #include "platform/core/MemoryKeyValueStore.h"
 #include "platform/core/Random.h"

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "flow/DailyParade.h"
 #include "platform/core/CivilDate.h"
 

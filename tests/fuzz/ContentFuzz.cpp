@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>  // for a folder of this process's own
 
-#include "config/ContentChecker.h"
+#include "content/ContentChecker.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/PathQuestionCfg.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "MainSceneFixture.h"
 #include "flow/AnswerHistory.h"
 #include "answer/QuestionAnswerPanel.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KindIds.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "AnswerRecords.h"
 #include "flow/HistoryStats.h"
 

@@ -9,7 +9,7 @@
 #include "MainSceneFixture.h"
 #include "SeenIntroCards.h"
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "engine/GameEngine.h"
 #include "flow/AnswerRecorder.h"
 #include "model/CreateAnimalGameCommand.h"
@@ -78,7 +78,7 @@ TEST_F(IntroCardsTest, ANewPlayerMeetsBothCardsBeforeLevelOneAndNeverAgain) {
     Tap("GotItBtn");
     EXPECT_EQ(Top(), "IntroCardPanel");
     EXPECT_EQ(TextOf("TitleText"), "新题型");
-    EXPECT_EQ(TextOf("NameText"), std::string(kind->Name));
+    EXPECT_EQ(TextOf("NameText"), std::string(kind->Id.Name()));
     EXPECT_EQ(TextOf("BodyText"), std::string(kind->IntroText));
     EXPECT_EQ(ShownPicture(), std::string(kind->IntroPicture));
     EXPECT_EQ(Find("SkipBtn"), nullptr) << "only the first card offers to skip";
@@ -149,7 +149,7 @@ TEST_F(IntroCardsTest, ALaterLevelOfANewKindGetsItsCardBetweenTheLevels) {
         const QuestionKind* kind = NextKind();
         ASSERT_NE(kind, nullptr);
         EXPECT_NE(kind->Id, first);
-        EXPECT_EQ(TextOf("NameText"), std::string(kind->Name));
+        EXPECT_EQ(TextOf("NameText"), std::string(kind->Id.Name()));
         EXPECT_EQ(Find("SkipBtn"), nullptr);
         Tap("GotItBtn");
         EXPECT_EQ(Manager()->GetState(), EGameState::Playing);

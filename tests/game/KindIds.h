@@ -6,7 +6,7 @@
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 
 namespace K {
 inline constexpr KindId Stat = StatQuestionCfg::kKind;

@@ -13,8 +13,8 @@
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "answer/QuestionAnswerPanel.h"
-#include "config/ContentLoader.h"
-#include "config/QuestionKind.h"
+#include "content/ContentLoader.h"
+#include "content/QuestionKind.h"
 #include "flow/KindScreens.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/PointerScript.h"
@@ -53,7 +53,7 @@ TEST_F(KindTableTest, EveryKindHasItsRowInEveryRegistry) {
     auto progress = Resources::Build(KindScreens::TemplatePath(ProgressPanel::PanelName()));
     ASSERT_NE(progress, nullptr);
     for (const QuestionKind& kind : QuestionKinds::All()) {
-        SCOPED_TRACE(std::string(kind.CfgName));
+        SCOPED_TRACE(std::string(kind.Id.CfgName()));
         EXPECT_TRUE(ids.insert(kind.Id).second) << "ids are unique";
         EXPECT_TRUE(TemplateCarries<QuestionAnswerPanel>(kind.AnswerPanel)) << kind.AnswerPanel;
         EXPECT_TRUE(TemplateCarries<VideoPanel>(kind.VideoPanel)) << kind.VideoPanel;
@@ -71,7 +71,7 @@ TEST_F(KindTableTest, EveryKindHasItsRowInEveryRegistry) {
         ASSERT_NE(row, nullptr) << "a progress row per kind";
         Node* name = row->Find("Name");
         ASSERT_NE(name, nullptr);
-        EXPECT_EQ(name->GetComponent<Text>()->text, kind.Name);
+        EXPECT_EQ(name->GetComponent<Text>()->text, kind.Id.Name());
     }
     GameContent shipped = ContentLoader::Load(ContentLoader::DefaultDir());
     ASSERT_TRUE(shipped.Errors.empty());

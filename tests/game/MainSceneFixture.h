@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "flow/GameManager.h"
 #include "platform/backend/headless/HeadlessPlatform.h"
 #include "platform/core/Harness.h"

@@ -2,7 +2,7 @@
 // texts: every label fits its rect, every button is thumb-sized, on screen and
 // carries the click sound.
 #include "MenuResultFixture.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "effects/ClickedSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectGeometry.h"

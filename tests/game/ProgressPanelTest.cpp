@@ -2,7 +2,7 @@
 // the empty state when nothing is recorded, and a fixed history drawn as
 // summary texts, two bars per kind and the 30-day lines.
 #include "KindIds.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "AnswerRecords.h"
 #include "MainSceneFixture.h"
 #include "flow/AnswerHistory.h"
@@ -98,7 +98,7 @@ TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {
     };
     for (const BarCase& b : bars) {
         SCOPED_TRACE(std::string(b.kind.Stored()));
-        EXPECT_EQ(RowText(b.kind, "Name"), QuestionKinds::Find(b.kind)->Name);
+        EXPECT_EQ(RowText(b.kind, "Name"), b.kind.Name());
         EXPECT_NEAR(BarWidth(b.kind, "AllBar"), b.all < 0 ? -1 : b.all * full, 0.5f);
         EXPECT_NEAR(BarWidth(b.kind, "RecentBar"), b.recent < 0 ? -1 : b.recent * full, 0.5f);
         EXPECT_EQ(RowText(b.kind, "AccuracyText"), b.accuracy);

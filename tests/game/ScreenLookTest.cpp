@@ -13,7 +13,7 @@
 
 #include "LayoutProbe.h"
 #include "ui/LineBreaks.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "flow/GameDataJson.h"
 #include "flow/GameManager.h"
 #include "platform/backend/headless/HeadlessPlatform.h"

@@ -4,7 +4,7 @@
 // wrong-answer sequence; and the screen with fewer options than buttons.
 #include "QuestionAnswerFixture.h"
 #include "answer/PictureChoiceAnswerPanel.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "config/WhoGetFoodQuestionCfg.h"
 #include "question/WhoGetFoodQuestion.h"
 

@@ -2,7 +2,7 @@
 // file, the level number and the field; clean content gives none.
 #include <gtest/gtest.h>
 
-#include "config/ContentChecker.h"
+#include "content/ContentChecker.h"
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;

@@ -3,7 +3,7 @@
 // content, never a crash.
 #include <gtest/gtest.h>
 
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "config/WhoGetFoodQuestionCfg.h"

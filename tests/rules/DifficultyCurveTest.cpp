@@ -3,8 +3,8 @@
 // question has only one possible answer.
 #include <gtest/gtest.h>
 
-#include "config/ContentChecker.h"
-#include "config/MemoryLoad.h"
+#include "content/ContentChecker.h"
+#include "content/MemoryLoad.h"
 #include "engine/DifficultyCurve.h"
 #include "engine/OneAnswerSampler.h"
 #include "rules/ContentFolder.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <sys/stat.h>  // for mkfifo
 
-#include "config/ContentChecker.h"
-#include "config/ContentLoader.h"
+#include "content/ContentChecker.h"
+#include "content/ContentLoader.h"
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;

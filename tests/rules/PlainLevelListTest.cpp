@@ -7,8 +7,8 @@
 #include <cstring>
 #include <fmt/ranges.h>
 
-#include "config/ContentChecker.h"
-#include "config/ContentLoader.h"
+#include "content/ContentChecker.h"
+#include "content/ContentLoader.h"
 #include "config/PlainLevelList.h"
 #include "rules/ContentFolder.h"
 

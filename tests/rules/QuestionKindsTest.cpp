@@ -7,7 +7,7 @@
 
 #include "config/ContentError.h"
 #include "config/JsonFields.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
 #include "platform/core/Random.h"
@@ -44,9 +44,9 @@ TEST(QuestionKinds, EachKindIsFoundByItsNameAndIdReadsItsOwnConfigurationAndAsks
     const Play play = DogsAndABone();
     std::set<std::string_view> names;
     for (const QuestionKind& kind : QuestionKinds::All()) {
-        SCOPED_TRACE(std::string(kind.CfgName));
-        EXPECT_TRUE(names.insert(kind.CfgName).second) << "names are unique";
-        EXPECT_EQ(QuestionKinds::ByName(kind.CfgName), &kind);
+        SCOPED_TRACE(std::string(kind.Id.CfgName()));
+        EXPECT_TRUE(names.insert(kind.Id.CfgName()).second) << "names are unique";
+        EXPECT_EQ(QuestionKinds::ByName(kind.Id.CfgName()), &kind);
         std::vector<ContentError> errors;
         const nlohmann::json object = nlohmann::json::object();
         JsonFields fields(object, "questions.json", 0, "q", errors);
@@ -61,7 +61,7 @@ TEST(QuestionKinds, EachKindIsFoundByItsNameAndIdReadsItsOwnConfigurationAndAsks
         EXPECT_EQ(QuestionKinds::Find(kind.Id), &kind);
         EXPECT_EQ(QuestionKinds::ByStored(kind.Id.Stored()), &kind);
         EXPECT_EQ(&QuestionKinds::All()[QuestionKinds::IndexOf(kind.Id)], &kind);
-        EXPECT_FALSE(kind.Name.empty());
+        EXPECT_FALSE(kind.Id.Name().empty());
     }
     EXPECT_EQ(QuestionKinds::ByName("RiddleQuestionCfg"), nullptr);
     EXPECT_EQ(QuestionKinds::ByName(""), nullptr);

@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "config/ContentChecker.h"
-#include "config/ContentLoader.h"
+#include "content/ContentChecker.h"
+#include "content/ContentLoader.h"
 #include "config/PathQuestionCfg.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
 #include "engine/DifficultyCurve.h"
 #include "rules/EngineFixture.h"
@@ -17,7 +17,7 @@
 namespace {
 std::string KindOf(const QuestionCfgBase& cfg) {
     const QuestionKind* kind = QuestionKinds::Of(cfg);
-    return kind ? std::string(kind->CfgName) : "?";
+    return kind ? std::string(kind->Id.CfgName()) : "?";
 }
 
 class ShippedContent : public ::testing::Test {
@@ -47,7 +47,7 @@ TEST_F(ShippedContent, TeachesEachKindWithAHelpTextThenMixesThemAll) {
         mixesAll = mixesAll || kinds.size() == QuestionKinds::All().size();
     }
     std::set<std::string> all;
-    for (const auto& kind : QuestionKinds::All()) all.insert(std::string(kind.CfgName));
+    for (const auto& kind : QuestionKinds::All()) all.insert(std::string(kind.Id.CfgName()));
     EXPECT_EQ(seen, all);
     EXPECT_TRUE(mixesAll);
     // Harder as it goes: the last level shows more animals than the first.

@@ -11,7 +11,7 @@
 #include "app/GameBoot.h"
 #include "app/web/WebGame.h"
 #include "config/ContentHash.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "config/RankingSettings.h"
 #include "flow/GameManager.h"
 #include "flow/RankClient.h"

@@ -17,7 +17,7 @@
 #include <unistd.h>
 
 #include "config/ContentHash.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "platform/core/AssetPaths.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ContentHash.h"
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "flow/DailyParade.h"
 #include "platform/core/AssetPaths.h"
 #include "server/DaySheet.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/ChosenAnswer.h"
+#include "content/ChosenAnswer.h"
 #include "config/PathQuestionCfg.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"

@@ -1,12 +1,12 @@
 // Reading and canonicalising chosen answers.
-#include "config/ChosenAnswer.h"
+#include "content/ChosenAnswer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 
 #include "config/PathQuestionCfg.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"

@@ -6,7 +6,7 @@
 
 #include "config/JsonFields.h"
 #include "config/PathQuestionCfg.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "config/SequenceQuestionCfg.h"
 #include "config/StatQuestionCfg.h"
 #include "config/StatStartWithFoodQuestionCfg.h"
@@ -97,10 +97,6 @@ Q::QuestionPtr BuildWhoGetFood(const QuestionCfgBase&, const PlayRecord& play) {
     return std::make_shared<Q::WhoGetFoodQuestion>(food, nullptr);
 }
 
-int32_t FoodOfWhoGetFood(const QuestionCfgBase& cfg) {
-    return static_cast<const WhoGetFoodQuestionCfg&>(cfg).FoodTypeCount;
-}
-
 // One running count for each kind on the map (never more kinds than animals).
 int32_t CountItems(const QuestionCfgBase&, const LevelCfg& level) {
     return std::clamp(std::min(level.AnimalTypeCount, level.TotalCount), 0, 3);
@@ -129,26 +125,26 @@ int32_t WhoGetFoodItems(const QuestionCfgBase&, const LevelCfg& level) {
 
 const std::vector<QuestionKind>& QuestionKinds::All() {
     static const std::vector<QuestionKind> kinds{
-        {.Id = StatQuestionCfg::kKind, .CfgName = "StatQuestionCfg", .Name = "统计",
+        {.Id = StatQuestionCfg::kKind,
          .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat, .Items = &CountItems,
          .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel",
          .IntroText = "记住每种动物各走过几只，问到时点一下数量。", .IntroPicture = "CountPicture"},
-        {.Id = StatStartWithFoodQuestionCfg::kKind, .CfgName = "StatStartWithFoodQuestionCfg", .Name = "开始带食物",
+        {.Id = StatStartWithFoodQuestionCfg::kKind,
          .Read = &ReadPlain<StatStartWithFoodQuestionCfg>, .Build = &BuildStatStartWithFood,
-         .AnimalsStartWithFood = true, .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
+         .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
          .VideoPanel = "StatVideoPanel",
          .IntroText = "留意哪些动物一出场就带着食物，问到时点一下它们有几只。", .IntroPicture = "CarryPicture"},
-        {.Id = SequenceQuestionCfg::kKind, .CfgName = "SequenceQuestionCfg", .Name = "顺序",
+        {.Id = SequenceQuestionCfg::kKind,
          .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence, .Check = &CheckSequence, .Build = &BuildSequence,
          .Items = &SequenceItems, .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel",
          .IntroText = "记住动物出场的先后，问到时把图片拖进格子排好顺序。", .IntroPicture = "OrderPicture"},
-        {.Id = PathQuestionCfg::kKind, .CfgName = "PathQuestionCfg", .Name = "路线",
+        {.Id = PathQuestionCfg::kKind,
          .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath,
          .Items = &PathItems, .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel",
          .IntroText = "记住动物走过的路线，问到时选出画对的那张路线图。", .IntroPicture = "RoutePicture"},
-        {.Id = WhoGetFoodQuestionCfg::kKind, .CfgName = "WhoGetFoodQuestionCfg", .Name = "中途得食物",
+        {.Id = WhoGetFoodQuestionCfg::kKind,
          .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
-         .FoodPlaced = &FoodOfWhoGetFood, .PictureChoice = true, .Items = &WhoGetFoodItems,
+         .PictureChoice = true, .Items = &WhoGetFoodItems,
          .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
          .VideoPanel = "WhoGetFoodVideoPanel", .IntroText = "看清谁在路上吃到了食物，问到时点一下那只动物。",
          .IntroPicture = "FoodPicture"},
@@ -159,7 +155,7 @@ const std::vector<QuestionKind>& QuestionKinds::All() {
 const QuestionKind* QuestionKinds::ByName(std::string_view cfgName) {
     if (cfgName.empty()) return nullptr;
     for (const auto& kind : All())
-        if (kind.CfgName == cfgName) return &kind;
+        if (kind.Id.CfgName() == cfgName) return &kind;
     return nullptr;
 }
 

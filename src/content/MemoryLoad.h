@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "config/LevelCfg.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 
 struct QuestionLoad {
     KindId Kind;

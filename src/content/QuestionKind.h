@@ -1,13 +1,15 @@
 // The question kinds the game knows, each declared once as one row: its
-// KindId (also the name its answers are stored under), the name its
+// KindId (its identity: the name its answers are stored under, the name its
 // configurations carry in the content ("Kind"), the Chinese name players see,
+// and what it does to a level's play, declared beside its configuration class),
 // the fields it reads beyond Kind and Percent, the checks its configurations
 // keep inside a level, how its question is built from what a level play
-// recorded, what it does to a level's play (food placed, animals starting with
-// food), what a player holds in mind to answer it, the templates of its answer
-// and replay screens, and its intro card. The content
-// loader and checker, the play engine, the flow, the history and the progress
-// screen read the rows; the bot keys its moves by the KindId.
+// recorded, what a player holds in mind to answer it, the templates of its
+// answer and replay screens, and its intro card. The table sits above both the
+// configuration and the question folders, which know nothing of each other:
+// the content loader and checker beside it, the play engine, the flow, the
+// history and the progress screen read the rows; the bot keys its moves by the
+// KindId.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +25,7 @@
 #include "model/Animal.h"
 #include "model/Food.h"
 #include "model/GameCommand.h"
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "question/QuestionBase.h"
 
 class JsonFields;
@@ -45,12 +47,10 @@ struct QuestionKind {
     // Reports one broken rule of a level: the field below the level ("QuestionCfgList[2]") and the message.
     using ErrorFn = std::function<void(const std::string& field, const std::string& message)>;
 
-    // Carried by its configurations (Kind()) and its questions (Kind).
+    // Carried by its configurations (Kind()) and its questions (Kind); it holds
+    // the kind's identity (stored name, content name, the name players see)
+    // and its level effects (food placed, animals starting with food).
     KindId Id{};
-    // The "Kind" of its configurations in the content.
-    std::string_view CfgName{};
-    // The name players see (the progress screen, `--stats`).
-    std::string_view Name{};
     // The configuration's own fields, read by Read.
     std::vector<std::string_view> Fields{};
     // A new configuration of this kind with its own fields read (Percent is read by the loader).
@@ -61,12 +61,6 @@ struct QuestionKind {
                   const ErrorFn& error) = nullptr;
     // The question for a finished play; null when the play gives nothing to ask.
     Model::Question::QuestionPtr (*Build)(const QuestionCfgBase& cfg, const PlayRecord& play) = nullptr;
-    // How many food items, each of another food kind, a level listing this
-    // configuration places in every play; null: none. The first listed
-    // configuration that places food decides.
-    int32_t (*FoodPlaced)(const QuestionCfgBase& cfg) = nullptr;
-    // Whether a level listing this kind lets animals start with food.
-    bool AnimalsStartWithFood = false;
     // Whether it is answered by picking one picture (its question is a
     // PictureChoiceQuestion): its screens are then the shared picture-choice
     // screens, registered under its panel names.

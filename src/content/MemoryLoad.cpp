@@ -1,7 +1,7 @@
 // A level's load from the kinds' table: each listed question's items, the heaviest.
-#include "config/MemoryLoad.h"
+#include "content/MemoryLoad.h"
 
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 
 LevelLoad MemoryLoad::Of(const LevelCfg& level, const std::vector<std::string>& names) {
     LevelLoad load;
@@ -11,7 +11,7 @@ LevelLoad MemoryLoad::Of(const LevelCfg& level, const std::vector<std::string>& 
         if (!cfg || cfg->Percent <= 0) continue;  // never drawn
         const QuestionKind* kind = QuestionKinds::Of(*cfg);
         if (!kind) continue;
-        QuestionLoad q{kind->Id, i < names.size() ? names[i] : std::string(kind->CfgName),
+        QuestionLoad q{kind->Id, i < names.size() ? names[i] : std::string(kind->Id.CfgName()),
                        kind->Items ? kind->Items(*cfg, level) : 0};
         if (load.Heaviest.Empty() || q.Items > load.Items) {
             load.Items = q.Items;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "model/KindId.h"
+#include "kinds/KindId.h"
 #include "question/QuestionBase.h"
 
 class ChosenAnswer {

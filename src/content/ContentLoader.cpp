@@ -1,5 +1,5 @@
 // Reading content.json, questions, level lists and milestones into records.
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "config/JsonFields.h"
 #include "config/PlainLevelList.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"
 

@@ -1,12 +1,12 @@
 // Each broken rule becomes one line naming the file, the level and the field.
-#include "config/ContentChecker.h"
+#include "content/ContentChecker.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
-#include "config/ContentLoader.h"
+#include "content/ContentLoader.h"
 #include "config/MapPointNames.h"
-#include "config/QuestionKind.h"
+#include "content/QuestionKind.h"
 
 namespace {
 
