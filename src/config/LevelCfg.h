@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "config/PointList.h"
 #include "config/QuestionCfgBase.h"
 
 class LevelCfg {
 public:
-    std::vector<std::string> BeginPosList{"top_1", "top_2"};
-    std::vector<std::string> EndPosList{"bottom_1", "bottom_2"};
-    std::vector<std::string> FoodPosList{"mid_1", "mid_2", "mid_3"};
+    PointList BeginPosList{"top_1", "top_2"};
+    PointList EndPosList{"bottom_1", "bottom_2"};
+    PointList FoodPosList{"mid_1", "mid_2", "mid_3"};
     int32_t TotalCount = 5;
     // Authored spacing between animals; the play is spaced by the live tunable instead.
     float Interval = 1.0f;

@@ -161,14 +161,14 @@ bool PlainLevelList::ReadField(std::string_view key, Entry& entry) {
     return ReadBool(level.IsHelpStr);
 }
 
-bool PlainLevelList::ReadNames(std::vector<std::string>* out, std::vector<std::string_view>* views) {
+bool PlainLevelList::ReadNames(PointList* out, std::vector<std::string_view>* views) {
     if (!Eat('[')) return false;
     if (out) out->clear();
     if (Eat(']')) return true;
     do {
         std::string_view name;
         if (!String(name)) return false;
-        if (out) out->emplace_back(name);
+        if (out) out->push_back(name);
         else views->push_back(name);
     } while (Eat(','));
     return Eat(']');

@@ -54,7 +54,7 @@ private:
 
     bool ReadLevel(Entry& entry);
     bool ReadField(std::string_view key, Entry& entry);
-    bool ReadNames(std::vector<std::string>* out, std::vector<std::string_view>* views);
+    bool ReadNames(PointList* out, std::vector<std::string_view>* views);
     bool ReadInt(int32_t& out);
     bool ReadFloat(float& out);
     bool ReadBool(bool& out);

@@ -12,7 +12,7 @@ namespace {
 
 template <size_t N>
 void CheckPoints(const std::string& file, const GameContent::LevelSource& s, const std::string& path, const char* field,
-                 const std::vector<std::string>& names, const std::array<std::string_view, N>& known,
+                 const PointList& names, const std::array<std::string_view, N>& known,
                  const char* what, std::vector<ContentError>& errors) {
     for (size_t i = 0; i < names.size(); ++i)
         if (!MapPointNames::Contains(known, names[i]))

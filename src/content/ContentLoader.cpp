@@ -229,9 +229,12 @@ LevelCfgPtr ContentLoader::LoadLevel(JsonFields f) {
     auto level = std::make_shared<LevelCfg>();
     f.RejectOthers({"BeginPosList", "EndPosList", "FoodPosList", "TotalCount", "Interval", "AnimalTypeCount",
                     "QuestionCfgList", "IsHelpStr"});
-    f.ReadStringList("BeginPosList", level->BeginPosList);
-    f.ReadStringList("EndPosList", level->EndPosList);
-    f.ReadStringList("FoodPosList", level->FoodPosList);
+    for (auto [key, list] : {std::pair{"BeginPosList", &level->BeginPosList}, std::pair{"EndPosList", &level->EndPosList},
+                             std::pair{"FoodPosList", &level->FoodPosList}}) {
+        std::vector<std::string> names = list->Names();
+        f.ReadStringList(key, names);
+        *list = names;
+    }
     f.ReadInt("TotalCount", level->TotalCount);
     f.ReadFloat("Interval", level->Interval);
     f.ReadInt("AnimalTypeCount", level->AnimalTypeCount);

@@ -113,7 +113,7 @@ size_t Distinct(std::vector<std::string> names) {
 
 // Every animal may walk a route of its own, up to every pairing of the points.
 int32_t PathItems(const QuestionCfgBase&, const LevelCfg& level) {
-    const size_t pairings = Distinct(level.BeginPosList) * Distinct(level.EndPosList);
+    const size_t pairings = Distinct(level.BeginPosList.Names()) * Distinct(level.EndPosList.Names());
     return static_cast<int32_t>(std::min<size_t>(pairings, static_cast<size_t>(std::max(0, level.TotalCount))));
 }
 

@@ -16,7 +16,7 @@ std::string PlayKey(const LevelCfg& level) {
                                   level.AnimalTypeCount, level.IsHelpStr);
     for (const auto* list : {&level.BeginPosList, &level.EndPosList, &level.FoodPosList}) {
         key += '|';
-        for (const auto& point : *list) key += point + ',';
+        for (const std::string_view point : *list) key.append(point) += ',';
     }
     key += '|';
     for (const auto& cfg : level.QuestionCfgList) key += fmt::format("{},", static_cast<const void*>(cfg.get()));

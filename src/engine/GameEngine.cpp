@@ -155,7 +155,7 @@ Routine GameEngine::LaunchCoroutine() {
 void GameEngine::PlaceFood(const ::LevelCfg& level) {
     const int32_t n = level.GetFoodTypeCount();
     if (n < 1) return;
-    const auto points = Shuffle(level.FoodPosList);
+    const auto points = Shuffle(level.FoodPosList.Names());
     const auto kinds = Shuffle(std::vector<EFoodType>{EFoodType::Food_Rabbit, EFoodType::Food_Panda, EFoodType::Food_Dog});
     // Never more food than there are points or kinds.
     const size_t count = std::min({static_cast<size_t>(n), points.size(), kinds.size()});
@@ -167,8 +167,8 @@ void GameEngine::PlaceFood(const ::LevelCfg& level) {
 }
 
 void GameEngine::CreateNextAnimal(const ::LevelCfg& level, bool levelIsWithFood) {
-    if (mCurBeginList.empty()) mCurBeginList = Shuffle(level.BeginPosList);
-    if (mCurEndList.empty()) mCurEndList = Shuffle(level.EndPosList);
+    if (mCurBeginList.empty()) mCurBeginList = Shuffle(level.BeginPosList.Names());
+    if (mCurEndList.empty()) mCurEndList = Shuffle(level.EndPosList.Names());
     // A level without start or end points or without a drawn kind shows no animal.
     if (mCurBeginList.empty() || mCurEndList.empty() || CurRandomAnimalTypeList.empty()) return;
     std::string begin = mCurBeginList.front();
