@@ -41,9 +41,17 @@ int RunCheckContent(const CommandLine& cmd) {
                      errors.size() == 1 ? "" : "s", PrintableText::Excerpt(dir).c_str());
         return 1;
     }
-    const std::vector<CurveLevel> levels = DifficultyCurve::Measure(content);
-    const std::vector<ContentError> warnings = DifficultyCurve::Warnings(levels);
-    for (const auto& l : levels) std::printf("%s\n", LoadLine(l).c_str());
+    // A level at a time: the measures of large content are printed, not held (unless charted).
+    DifficultyCurve curve;
+    std::vector<CurveLevel> levels;
+    std::vector<ContentError> warnings;
+    for (const auto& source : content.Levels) {
+        if (!source.Cfg) continue;
+        CurveLevel level = curve.Next(content, source);
+        std::printf("%s\n", LoadLine(level).c_str());
+        curve.Warn(level, warnings);
+        if (!cmd.curveFile.empty()) levels.push_back(std::move(level));
+    }
     for (const auto& w : warnings) std::printf("warning: %s\n", w.ToString().c_str());
     if (!cmd.curveFile.empty()) {
         if (!WriteFile(cmd.curveFile, LoadCurveChart::Svg(levels, warnings))) {

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/ContentError.h"
@@ -35,4 +37,21 @@ public:
     static std::vector<CurveLevel> Measure(const GameContent& content, int plays = kPlays, uint64_t seed = kSeed);
     // The warnings over the measured levels, in level order.
     static std::vector<ContentError> Warnings(const std::vector<CurveLevel>& levels, int plays = kPlays);
+
+    // The same a level at a time, for content too large to hold every level's
+    // measure: Next measures the next level of the sequence, Warn adds the
+    // warnings of the next measured level.
+    explicit DifficultyCurve(int plays = kPlays, uint64_t seed = kSeed) : mPlays(plays), mSeed(seed) {}
+    CurveLevel Next(const GameContent& content, const GameContent::LevelSource& source);
+    void Warn(const CurveLevel& level, std::vector<ContentError>& warnings);
+
+private:
+    int mPlays;
+    uint64_t mSeed;
+    // Each distinct level's sample, by what its plays read.
+    std::unordered_map<std::string, double> mSampled;
+    // What the levels warned so far asked.
+    std::set<KindId> mAsked;
+    int32_t mHighest = 0;
+    bool mFirst = true;
 };
