@@ -138,7 +138,8 @@ bool GameSession::OpenRanking(const std::string& contentDir, std::string& error)
         if (mHttp) http = mHttp.get();
         else Log::Warning("ranking: this build has no HTTP client; the ranking stays off");
     }
-    const std::string hash = ContentHash::Of(contentDir);
+    // Only runs sent to a server carry the hash; reading every content file for it costs as much as loading them.
+    const std::string hash = http ? ContentHash::Of(contentDir) : std::string();
     if (http && hash.empty()) {
         error = "the content in " + PrintableText::Quote(contentDir) + " cannot be read whole for its content hash";
         return false;
