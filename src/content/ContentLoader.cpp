@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/JsonFields.h"
-#include "config/PlainLevelList.h"
+#include "content/PlainLevelList.h"
 #include "content/QuestionKind.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"

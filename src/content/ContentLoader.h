@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "config/GameContent.h"
-#include "config/PlainLevelList.h"
+#include "content/PlainLevelList.h"
 
 class JsonFields;
 

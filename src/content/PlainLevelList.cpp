@@ -1,6 +1,6 @@
 // The plain level list read by hand: a value that is not plain is skipped over
 // (checked as JSON on the way) and its entry handed back unread.
-#include "config/PlainLevelList.h"
+#include "content/PlainLevelList.h"
 
 #include <charconv>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include "content/ContentChecker.h"
 #include "content/ContentLoader.h"
-#include "config/PlainLevelList.h"
+#include "content/PlainLevelList.h"
 #include "rules/ContentFolder.h"
 
 using rules_test::ContentFolder;
