@@ -3,6 +3,7 @@
 #include "answer/PathQuestionAnswerPanel.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "answer/AnswerButtonView.h"
@@ -86,7 +87,7 @@ std::vector<PathQuestion::OnePath> PathQuestionAnswerPanel::GetNewPathList(const
 
 void PathQuestionAnswerPanel::PathOptionCallback(const std::vector<OnePath>& list, AnswerButtonView* button) {
     if (!mQuestion) return;
-    Commit(button, PathQuestion::IsListInclude(mRemoveDuplicatePathList, list));
+    Commit(button, PathQuestion::IsListInclude(mRemoveDuplicatePathList, list), PathQuestion::ChosenOf(list));
 }
 
 PathQuestionOptionView* PathQuestionAnswerPanel::RightOptionView() const {

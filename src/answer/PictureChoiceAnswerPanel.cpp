@@ -2,6 +2,7 @@
 #include "answer/PictureChoiceAnswerPanel.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "answer/AnswerButtonView.h"
 #include "platform/core/Log.h"
@@ -47,7 +48,8 @@ void PictureChoiceAnswerPanel::ShowOptions(const std::vector<PictureOption>& opt
 
 void PictureChoiceAnswerPanel::OnAnswerBtnClicked(AnswerButtonView* button) {
     if (!button || !mQuestion) return;
-    Commit(button, OptionValue(button->GetNode()->name) == mQuestion->RightValue());
+    const std::string_view value = OptionValue(button->GetNode()->name);
+    Commit(button, value == mQuestion->RightValue(), mQuestion->ChosenOf(value));
 }
 
 void PictureChoiceAnswerPanel::LogChoice(const AnswerButtonView& button) {

@@ -3,6 +3,7 @@
 #include "answer/QuestionAnswerPanel.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "answer/AnswerButtonView.h"
 #include "answer/CountDownLine.h"
@@ -45,20 +46,20 @@ void QuestionAnswerPanel::OnEnter(const std::any& param) {
 
 void QuestionAnswerPanel::OnExit() { StopAllRoutines(); }
 
-bool QuestionAnswerPanel::FinishAnswer() {
+bool QuestionAnswerPanel::FinishAnswer(const nlohmann::json& chosen) {
     if (mAnswerFinished) return false;
     mAnswerFinished = true;
     StopAllRoutines();
     if (_CountDownLine) _CountDownLine->StopAnima();
-    TakeAnswer();
+    TakeAnswer(chosen);
     return true;
 }
 
-void QuestionAnswerPanel::TakeAnswer() {
+void QuestionAnswerPanel::TakeAnswer(const nlohmann::json& chosen) {
     mAnswerFinished = true;
     ShowMask();
     OnAnswerFinished();
-    if (GameManager* gm = GameManager::Instance()) gm->OnAnswered.Invoke();
+    if (GameManager* gm = GameManager::Instance()) gm->OnAnswered.Invoke(chosen);
 }
 
 void QuestionAnswerPanel::ShowMask() {
@@ -69,7 +70,7 @@ Routine QuestionAnswerPanel::DelayLose(int32_t duration) {
     co_await WaitSeconds{static_cast<float>(duration)};
     // Time is up: a tap from now on is not judged. The timeout marks no button.
     if (_CountDownLine) _CountDownLine->ShowTimeUp();
-    TakeAnswer();
+    TakeAnswer(nullptr);
     ShowRightAnswer();
     if (GameManager* gm = GameManager::Instance()) gm->LoseReason = ELoseReason::TimeUp;
     RequestState(EGameState::MaybeLose);
@@ -115,8 +116,8 @@ Routine QuestionAnswerPanel::WinAfterPause() {
     RequestState(EGameState::Win);
 }
 
-void QuestionAnswerPanel::Commit(AnswerButtonView* btn, bool right) {
-    if (!FinishAnswer()) return;
+void QuestionAnswerPanel::Commit(AnswerButtonView* btn, bool right, const nlohmann::json& chosen) {
+    if (!FinishAnswer(chosen)) return;
     if (btn) LogChoice(*btn);
     if (right) {
         Log::Info("回答正确");

@@ -8,7 +8,8 @@
 //   1. its OnEnter runs QuestionAnswerPanel::OnEnter first (the clock starts),
 //      then reads its question (CurrentQuestion<Q>()) and builds the options;
 //   2. it overrides GetAnswerDuration();
-//   3. a committed answer goes through Commit(btn, right), the one judge path:
+//   3. a committed answer goes through Commit(btn, right, chosen), the one
+//      judge path, with what the player chose as the question words it:
 //      it takes the answer (FinishAnswer, which stops every routine on the
 //      screen), logs the choice (LogChoice) and the verdict, and starts
 //      PlayerRightAnimaltion(btn) or PlayerWrongAnimaltion(btn);
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,8 +88,9 @@ protected:
     // The one judge path: takes the answer and, unless it was already taken (a
     // second tap, a tap after the time-out), logs the choice and the verdict and
     // starts the right or the wrong sequence. `btn` is the option or commit
-    // button that was tapped.
-    void Commit(AnswerButtonView* btn, bool right);
+    // button that was tapped; `chosen` is the answer it gave in its chosen
+    // form (ChosenForm), which the answered event carries.
+    void Commit(AnswerButtonView* btn, bool right, const nlohmann::json& chosen);
     // Logs what `btn` chose, before the verdict; nothing by default.
     virtual void LogChoice(const AnswerButtonView& btn) { (void)btn; }
     // The option button showing the right answer, marked after a wrong one; null: none.
@@ -98,7 +101,7 @@ protected:
     // Stops every routine on the screen (the time-out too), freezes the countdown
     // and shows the mask. False, doing nothing, once the answer is already
     // finished: a second tap, or a tap after the time-out, is not judged.
-    bool FinishAnswer();
+    bool FinishAnswer(const nlohmann::json& chosen);
     void ShowMask();
     // Called once when the answer is finished, by a commit or by the time-out.
     virtual void OnAnswerFinished() {}
@@ -128,8 +131,9 @@ private:
     std::shared_ptr<Model::Question::QuestionBase> CurrentQuestionBase() const;
     void LogMissingQuestion() const;
     Routine WinAfterPause();
-    // Marks the answer taken, shows the mask and raises the manager's OnAnswered.
-    void TakeAnswer();
+    // Marks the answer taken, shows the mask and raises the manager's OnAnswered
+    // with `chosen` (null: the time ran out).
+    void TakeAnswer(const nlohmann::json& chosen);
     bool mAnswerFinished = false;
     bool mRightSequence = false;  // the right-answer routine is waiting for the count-up
 };

@@ -3,6 +3,7 @@
 #include "answer/SequenceQuestionAnswerPanel.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -145,7 +146,8 @@ bool SequenceQuestionAnswerPanel::IsListEqual(const std::vector<EAnimalType>& li
 
 void SequenceQuestionAnswerPanel::OnCommitBtnClicked(AnswerButtonView* button) {
     if (!mQuestion) return;
-    Commit(button, IsListEqual(GetOptionAnswerList(), GetAnswerList()));
+    const std::vector<EAnimalType> order = GetOptionAnswerList();
+    Commit(button, IsListEqual(order, GetAnswerList()), Model::Question::SequenceQuestion::ChosenOf(order));
 }
 
 Routine SequenceQuestionAnswerPanel::PlayerWrongAnimaltion(AnswerButtonView* btn) {

@@ -2,6 +2,7 @@
 #include "answer/StatQuestionAnswerPanel.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -78,7 +79,8 @@ std::optional<int32_t> StatQuestionAnswerPanel::OptionOf(const AnswerButtonView&
 void StatQuestionAnswerPanel::OnAnswerBtnClicked(AnswerButtonView* button) {
     if (!button || !mQuestion) return;
     const std::optional<int32_t> chosen = OptionOf(*button);
-    Commit(button, chosen && *chosen == mQuestion->Cnt);
+    Commit(button, chosen && *chosen == mQuestion->Cnt,
+           chosen ? Model::Question::StatQuestion::ChosenOf(*chosen) : nlohmann::json());
 }
 
 void StatQuestionAnswerPanel::LogChoice(const AnswerButtonView& button) {

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +63,10 @@ struct QuestionKind {
                   const ErrorFn& error) = nullptr;
     // The question for a finished play; null when the play gives nothing to ask.
     Model::Question::QuestionPtr (*Build)(const QuestionCfgBase& cfg, const PlayRecord& play) = nullptr;
+    // Reads an answer sent for a level of this kind into its canonical chosen
+    // form (ChosenForm), as its questions make it; none, with `error`, when
+    // it is not of the kind's form.
+    std::optional<nlohmann::json> (*ReadAnswer)(KindId kind, const nlohmann::json& sent, std::string& error) = nullptr;
     // Whether it is answered by picking one picture (its question is a
     // PictureChoiceQuestion): its screens are then the shared picture-choice
     // screens, registered under its panel names.

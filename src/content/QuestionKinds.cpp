@@ -13,6 +13,7 @@
 #include "config/WhoGetFoodQuestionCfg.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "platform/core/Random.h"
+#include "question/ChosenForm.h"
 #include "question/PathQuestion.h"
 #include "question/SequenceQuestion.h"
 #include "question/StatStartWithFoodQuestion.h"
@@ -126,24 +127,27 @@ int32_t WhoGetFoodItems(const QuestionCfgBase&, const LevelCfg& level) {
 const std::vector<QuestionKind>& QuestionKinds::All() {
     static const std::vector<QuestionKind> kinds{
         {.Id = StatQuestionCfg::kKind,
-         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat, .Items = &CountItems,
+         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat, .ReadAnswer = &Q::ChosenForm::ReadCount, .Items = &CountItems,
          .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel",
          .IntroText = "记住每种动物各走过几只，问到时点一下数量。", .IntroPicture = "CountPicture"},
         {.Id = StatStartWithFoodQuestionCfg::kKind,
          .Read = &ReadPlain<StatStartWithFoodQuestionCfg>, .Build = &BuildStatStartWithFood,
+         .ReadAnswer = &Q::ChosenForm::ReadCount,
          .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
          .VideoPanel = "StatVideoPanel",
          .IntroText = "留意哪些动物一出场就带着食物，问到时点一下它们有几只。", .IntroPicture = "CarryPicture"},
         {.Id = SequenceQuestionCfg::kKind,
          .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence, .Check = &CheckSequence, .Build = &BuildSequence,
+         .ReadAnswer = &Q::SequenceQuestion::ReadChosen,
          .Items = &SequenceItems, .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel",
          .IntroText = "记住动物出场的先后，问到时把图片拖进格子排好顺序。", .IntroPicture = "OrderPicture"},
         {.Id = PathQuestionCfg::kKind,
-         .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath,
+         .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath, .ReadAnswer = &Q::PathQuestion::ReadChosen,
          .Items = &PathItems, .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel",
          .IntroText = "记住动物走过的路线，问到时选出画对的那张路线图。", .IntroPicture = "RoutePicture"},
         {.Id = WhoGetFoodQuestionCfg::kKind,
          .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
+         .ReadAnswer = &Q::WhoGetFoodQuestion::ReadChosen,
          .PictureChoice = true, .Items = &WhoGetFoodItems,
          .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
          .VideoPanel = "WhoGetFoodVideoPanel", .IntroText = "看清谁在路上吃到了食物，问到时点一下那只动物。",

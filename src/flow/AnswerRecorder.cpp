@@ -21,8 +21,10 @@ void AnswerRecorder::Awake() {
     mSubscribed = _GameManager;
 }
 
-void AnswerRecorder::OnAnswered() {
-    if (mAsked && !mAsked->answeredMicros) mAsked->answeredMicros = Clock::Main().NowMicros();
+void AnswerRecorder::OnAnswered(const nlohmann::json& chosen) {
+    if (!mAsked || mAsked->answeredMicros) return;
+    mAsked->answeredMicros = Clock::Main().NowMicros();
+    mAsked->chosen = chosen;
 }
 
 void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
@@ -37,7 +39,7 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
         // A level is named by its place in the content's level list, whatever the mode plays.
         const int32_t level = gm->Mode().ListLevel(gm->Record().GetCurLevel());
         mAsked = Asked{level, kind->Id, gm->Record().CurSorce,
-                       engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt};
+                       engine->LevelCfg ? engine->LevelCfg->GetSorce() : 0, Clock::Main().NowMicros(), std::nullopt, nullptr};
         return;
     }
     if (from != EGameState::QuestionAnswer || !mAsked) return;
@@ -55,7 +57,8 @@ void AnswerRecorder::OnStateChanged(EGameState from, EGameState to) {
     r.Sorce = mAsked->sorceBefore + (right ? mAsked->add : 0);
     // A practice run of the daily parade is not the day's.
     r.Daily = gm->InDaily() && gm->Daily()->Counts();
+    const nlohmann::json chosen = right || r.Result == EAnswerResult::Wrong ? mAsked->chosen : nlohmann::json();
     mAsked.reset();
     mHistory.Append(r);
-    Answered(r);
+    Answered(r, chosen);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "flow/AnswerHistory.h"
@@ -23,8 +24,9 @@ public:
     explicit AnswerRecorder(GameManager& manager) : _GameManager(&manager) {}
 
     AnswerHistory& History() { return mHistory; }
-    // Raised with each answer once it is in the history.
-    Event<const AnswerRecord&> Answered;
+    // Raised with each answer once it is in the history, and what the player
+    // chose (the answered event's value; null when the time ran out).
+    Event<const AnswerRecord&, const nlohmann::json&> Answered;
 
     void Awake() override;
     ~AnswerRecorder() override;
@@ -37,9 +39,10 @@ private:
         int32_t add;
         int64_t startMicros;
         std::optional<int64_t> answeredMicros;
+        nlohmann::json chosen;
     };
     void OnStateChanged(EGameState from, EGameState to);
-    void OnAnswered();
+    void OnAnswered(const nlohmann::json& chosen);
 
     GameManager* _GameManager;
     AnswerHistory mHistory;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "config/PassedLevelDescData.h"
@@ -46,8 +47,10 @@ public:
     // Raised after a change has run completely (nested changes included), with
     // the state before it and the state asked for; an ignored request raises nothing.
     Event<EGameState, EGameState> OnStateChanged;
-    // Raised by the answer screen in the frame it takes the answer: a commit or the time-out.
-    Event<> OnAnswered;
+    // Raised by the answer screen in the frame it takes the answer: a commit,
+    // with what the player chose in its chosen form (ChosenForm, from the
+    // question and the player's input), or the time-out, with null.
+    Event<const nlohmann::json&> OnAnswered;
     // Asked before a level starts (a request for Playing or Revive): true holds
     // the request back, for the gate to make again once the player has gone
     // past what it shows first (the intro cards). Unset: levels start at once.

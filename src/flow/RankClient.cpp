@@ -88,7 +88,7 @@ void RankClient::Awake() {
     if (!mQueue.Runs.empty()) mRetryAt = 0;
 }
 
-void RankClient::OnAnswered(const AnswerRecord& answer) {
+void RankClient::OnAnswered(const AnswerRecord& answer, const json& chosen) {
     const GameManager* gm = GameManager::Instance();
     const DailyRun* daily = gm ? gm->Daily() : nullptr;
     // Every daily run is sent, practice too (its answers are not the history's
@@ -103,7 +103,7 @@ void RankClient::OnAnswered(const AnswerRecord& answer) {
     for (size_t i = 0; i < levels.size() && place == levels.size(); ++i)
         if (levels[i] == answer.Level) place = i;
     if (place == levels.size()) return;
-    mSheet.Note(answer, gm->GameEngine()->GameQuestion.get(), place);
+    mSheet.Note(answer, chosen, place);
 }
 
 std::string RankClient::SubmitDaily(CivilDate date) {

@@ -138,7 +138,7 @@ private:
     void ForgetPlayer();
     void SaveQueue();
     void LoadBoardGroups(const std::vector<std::string>& codes);
-    void OnAnswered(const AnswerRecord& answer);
+    void OnAnswered(const AnswerRecord& answer, const nlohmann::json& chosen);
 
     HttpService* mHttp;
     std::string mServer, mContentHash, mGameVersion;

@@ -2,6 +2,9 @@
 #include "question/PathQuestion.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "question/ChosenForm.h"
 
 namespace Model::Question {
 
@@ -23,6 +26,26 @@ std::vector<PathQuestion::OnePath> PathQuestion::RemoveDuplicate(const std::vect
     for (const OnePath& path : list)
         if (!Contains(result, path)) result.push_back(path);
     return result;
+}
+
+nlohmann::json PathQuestion::ChosenOf(const std::vector<OnePath>& routes) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const OnePath& route : routes) list.push_back({route.BeginId, route.EndId});
+    return {{"routes", ChosenForm::SortedRoutes(list)}};
+}
+
+nlohmann::json PathQuestion::RightChosen() const { return ChosenOf(PathList); }
+
+std::optional<nlohmann::json> PathQuestion::ReadChosen(KindId kind, const nlohmann::json& sent, std::string& error) {
+    const nlohmann::json* v = ChosenForm::Only(kind, sent, "routes", error);
+    if (!v) return std::nullopt;
+    if (!v->is_array() || v->size() > ChosenForm::kMaxItems || !std::all_of(v->begin(), v->end(), [](const nlohmann::json& r) {
+            return r.is_array() && r.size() == 2 && ChosenForm::IsPointName(r[0]) && ChosenForm::IsPointName(r[1]);
+        })) {
+        error = "\"routes\" is a list of at most 20 [start, end] pairs of point names";
+        return std::nullopt;
+    }
+    return nlohmann::json{{"routes", ChosenForm::SortedRoutes(*v)}};
 }
 
 bool PathQuestion::IsListInclude(const std::vector<OnePath>& listA, const std::vector<OnePath>& listB) {

@@ -1,6 +1,8 @@
 // The picture-choice question's default log line and the right caption.
 #include "question/PictureChoiceQuestion.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Model::Question {
 
 std::string PictureChoiceQuestion::OptionsLine() const {
@@ -9,6 +11,10 @@ std::string PictureChoiceQuestion::OptionsLine() const {
     for (size_t i = 0; i < options.size(); ++i) line += (i ? "," : "") + options[i].Value;
     return line;
 }
+
+nlohmann::json PictureChoiceQuestion::ChosenOf(std::string_view value) const { return {{"pick", value}}; }
+
+nlohmann::json PictureChoiceQuestion::RightChosen() const { return ChosenOf(RightValue()); }
 
 std::string PictureChoiceQuestion::RightCaption() const {
     const std::string right = RightValue();

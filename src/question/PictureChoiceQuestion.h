@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,11 @@ public:
     virtual std::string OptionsLine() const;
     // The log's line after a choice, naming the right answer.
     virtual std::string RightLine() const { return "Right answer:" + RightValue(); }
+
+    // The option of that value as a player chose it: {"pick": "Dog"} unless a
+    // kind names it otherwise; and the right one.
+    virtual nlohmann::json ChosenOf(std::string_view value) const;
+    nlohmann::json RightChosen() const override;
 
     // The caption of the right option; empty when no option is right.
     std::string RightCaption() const;

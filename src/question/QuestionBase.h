@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     // The value of the option that answers it right ("3", "Dog"); empty for a
     // question answered otherwise than by picking one option by value.
     virtual std::string RightValue() const { return {}; }
+    // The right answer in the form a player's choice takes (ChosenForm):
+    // {"count": 3}, {"order": [...]}, {"routes": [...]}, {"pick": "Dog"}.
+    virtual nlohmann::json RightChosen() const = 0;
     // True when every answer the screen lets a player give is right, so the
     // question tests nothing (an order of animals all of one kind).
     virtual bool HasOneAnswer() const { return false; }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <functional>  // for std::not_equal_to
+#include <nlohmann/json.hpp>
+
+#include "question/ChosenForm.h"
 
 namespace Model::Question {
 
@@ -22,6 +25,29 @@ std::vector<Animal::EAnimalType> SequenceQuestion::RightOrder() const {
     for (const auto& animal : AnimaList)
         if (animal) kinds.push_back(animal->Type);
     return kinds;
+}
+
+nlohmann::json SequenceQuestion::ChosenOf(const std::vector<Animal::EAnimalType>& order) {
+    nlohmann::json names = nlohmann::json::array();
+    for (Animal::EAnimalType type : order) names.push_back(std::string(Animal::ToString(type)));
+    return {{"order", names}};
+}
+
+nlohmann::json SequenceQuestion::RightChosen() const {
+    std::vector<Animal::EAnimalType> order;
+    for (const auto& animal : AnimaList) order.push_back(animal ? animal->Type : Animal::EAnimalType::None);
+    return ChosenOf(order);
+}
+
+std::optional<nlohmann::json> SequenceQuestion::ReadChosen(KindId kind, const nlohmann::json& sent, std::string& error) {
+    const nlohmann::json* v = ChosenForm::Only(kind, sent, "order", error);
+    if (!v) return std::nullopt;
+    if (!v->is_array() || v->size() > ChosenForm::kMaxItems ||
+        !std::all_of(v->begin(), v->end(), [](const nlohmann::json& a) { return ChosenForm::IsAnimalName(a, false); })) {
+        error = "\"order\" is a list of at most 20 animal kinds (\"Dog\", \"Panda\", \"Rabbit\")";
+        return std::nullopt;
+    }
+    return nlohmann::json{{"order", *v}};
 }
 
 bool SequenceQuestion::HasOneAnswer() const {

@@ -1,6 +1,8 @@
 // The counting tables and the choice of the asked key.
 #include "question/StatQuestion.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Random.h"
 
 namespace Model::Question {
@@ -16,6 +18,10 @@ const KeysTable StatQuestion::DicWithKeys{
     {"Panda", {"Panda_False", "Panda_True"}},
     {"Rabbit", {"Rabbit_False", "Rabbit_True"}},
 };
+
+nlohmann::json StatQuestion::ChosenOf(int32_t count) { return {{"count", count}}; }
+
+nlohmann::json StatQuestion::RightChosen() const { return ChosenOf(Cnt); }
 
 StatQuestion::StatQuestion(const std::vector<Animal::AnimalPtr>& animalist) : StatQuestion(animalist, DicWithKeys) {}
 

@@ -31,6 +31,9 @@ public:
 
     std::string_view TypeName() const override { return "Stat"; }
     std::string RightValue() const override { return std::to_string(Cnt); }
+    // A count as a player chose it: {"count": 3}.
+    static nlohmann::json ChosenOf(int32_t count);
+    nlohmann::json RightChosen() const override;
 
     // Readers of a finished question go through these, so that a subclass shows its own texts.
     virtual const TextTable& GetDicWithText() const { return DicWithText; }

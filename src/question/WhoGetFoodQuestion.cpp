@@ -1,8 +1,11 @@
 // The food-winner question's text, options and answer.
 #include "question/WhoGetFoodQuestion.h"
 
+#include <nlohmann/json.hpp>
+
 #include "model/AnimalName.h"
 #include "model/FoodName.h"
+#include "question/ChosenForm.h"
 #include "question/QuestionText.h"
 
 namespace Model::Question {
@@ -17,6 +20,18 @@ WhoGetFoodQuestion::WhoGetFoodQuestion(Model::Food::FoodPtr food, Model::Animal:
     : DicKey("WhoGetFood"), Food(std::move(food)), Animal(std::move(animal)) {}
 
 EAnimalType WhoGetFoodQuestion::RightAnswer() const { return Animal ? Animal->Type : EAnimalType::None; }
+
+nlohmann::json WhoGetFoodQuestion::ChosenOf(std::string_view value) const { return {{"animal", value}}; }
+
+std::optional<nlohmann::json> WhoGetFoodQuestion::ReadChosen(KindId kind, const nlohmann::json& sent, std::string& error) {
+    const nlohmann::json* v = ChosenForm::Only(kind, sent, "animal", error);
+    if (!v) return std::nullopt;
+    if (!ChosenForm::IsAnimalName(*v, true)) {
+        error = "\"animal\" is \"Dog\", \"Panda\", \"Rabbit\" or \"None\"";
+        return std::nullopt;
+    }
+    return nlohmann::json{{"animal", *v}};
+}
 
 std::vector<PictureOption> WhoGetFoodQuestion::Options() const {
     std::vector<PictureOption> options;

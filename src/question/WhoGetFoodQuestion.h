@@ -3,6 +3,7 @@
 // order). With no animal the right answer is the nobody option, EAnimalType None.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/Animal.h"
@@ -27,6 +28,11 @@ public:
 
     std::string_view TypeName() const override { return "WhoGetFood"; }
     std::string RightValue() const override { return std::string(Model::Animal::ToString(RightAnswer())); }
+
+    // The animal a player picked: {"animal": "Rabbit"} ("None": nobody).
+    nlohmann::json ChosenOf(std::string_view value) const override;
+    // A sent animal in that form; none, with `error`, when it is not one.
+    static std::optional<nlohmann::json> ReadChosen(KindId kind, const nlohmann::json& sent, std::string& error);
 
     std::vector<PictureOption> Options() const override;
     std::string QuestionText() const override;

@@ -1,12 +1,14 @@
 // The table of question kinds: each kind is found by its content name and by a
-// configuration of it, reads a configuration of its own kind, and builds the
-// question of its kind, carrying its KindId, from a play.
+// configuration of it, reads a configuration of its own kind, builds the
+// question of its kind, carrying its KindId, from a play, and reads back the
+// question's right answer in its chosen form.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "config/ContentError.h"
 #include "config/JsonFields.h"
+#include "content/ChosenAnswer.h"
 #include "content/QuestionKind.h"
 #include "model/CreateAnimalGameCommand.h"
 #include "model/CreateFoodGameCommand.h"
@@ -58,6 +60,12 @@ TEST(QuestionKinds, EachKindIsFoundByItsNameAndIdReadsItsOwnConfigurationAndAsks
         auto question = QuestionKinds::Build(*cfg, play.Record());
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(question->Kind, kind.Id);
+        // The right answer as a daily run sends it reads back, unchanged, through the row.
+        ASSERT_NE(kind.ReadAnswer, nullptr);
+        std::string error;
+        const nlohmann::json right = question->RightChosen();
+        EXPECT_EQ(ChosenAnswer::Read(kind.Id, right, error), std::optional<nlohmann::json>(right)) << error;
+        EXPECT_EQ(ChosenAnswer::RightOf(*question), right);
         EXPECT_EQ(QuestionKinds::Find(kind.Id), &kind);
         EXPECT_EQ(QuestionKinds::ByStored(kind.Id.Stored()), &kind);
         EXPECT_EQ(&QuestionKinds::All()[QuestionKinds::IndexOf(kind.Id)], &kind);

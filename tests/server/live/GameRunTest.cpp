@@ -1,8 +1,10 @@
 // The game against the real server: a headless daily run that sends its run
-// through real HTTP and shows its rank, and a run played while the server is
-// down that waits in the save folder's queue and goes once the server is back.
+// through real HTTP and shows its rank, a wrong answer sent as the player chose
+// it and judged wrong there, and a run played while the server is down that
+// waits in the save folder's queue and goes once the server is back.
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "LiveFixture.h"
 
@@ -22,8 +24,8 @@ struct LiveGame : Live {
         std::error_code ec;
         if (!saveDir.empty()) fs::remove_all(saveDir, ec);
     }
-    int PlayDaily(std::string& out, const std::string& address) {
-        return s->RunGame({"--headless", "--daily", s->Today(), "--autoplay", "right", "--seed", "3", "--save-dir",
+    int PlayDaily(std::string& out, const std::string& address, const std::string& answers = "right") {
+        return s->RunGame({"--headless", "--daily", s->Today(), "--autoplay", answers, "--seed", "3", "--save-dir",
                            saveDir, "--rank-server", address},
                           out);
     }
@@ -48,6 +50,24 @@ TEST_F(LiveGame, AHeadlessDailyRunSubmitsThroughRealHttpAndSeesItsRank) {
     ASSERT_EQ(PlayDaily(out, s->Address()), 0) << out;
     EXPECT_NE(out.find("Ranking: run " + s->Today() + "-2 taken, score"), std::string::npos) << out;
     EXPECT_NE(out.find("DailyResultPanel: 练习局"), std::string::npos) << out;
+}
+
+TEST_F(LiveGame, AWrongAnswerIsSentAsThePlayerChoseItAndTheServerJudgesItWrong) {
+    std::string out;
+    ASSERT_EQ(PlayDaily(out, s->Address(), "wrong"), 0) << out;
+    const std::string key = s->Today() + "-1";
+    EXPECT_NE(out.find("Ranking: run " + key + " taken, score 0"), std::string::npos) << out;
+    // This game's run: the newest of that key (another test's player may have one too).
+    const auto newest = [&](const std::string& what) {
+        return s->Sql("SELECT " + what + " FROM runs WHERE run_key = '" + key + "' ORDER BY created_at DESC LIMIT 1");
+    };
+    EXPECT_EQ(newest("won"), "0");
+    EXPECT_EQ(newest("jsonb_array_length(levels)"), "1") << "the run ends at its wrong answer";
+    // The level sent holds the chosen answer, a one-member object of its kind's form, not null.
+    const std::string sent = newest("levels->0->'answer'");
+    const auto answer = nlohmann::json::parse(sent, nullptr, false);
+    ASSERT_TRUE(answer.is_object()) << sent;
+    EXPECT_EQ(answer.size(), 1u) << sent;
 }
 
 TEST_F(LiveGame, ARunPlayedWhileTheServerIsDownWaitsInTheQueueAndGoesOnceItIsBack) {
