@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "platform/backend/sdl/PictureFile.h"
 #include "platform/backend/sdl/SurfaceOpacity.h"
 #include "platform/core/AssetPaths.h"
+#include "sdl/ScratchAssets.h"
 
 namespace fs = std::filesystem;
 
@@ -38,27 +38,6 @@ std::string FirstDifference(SDL_Surface& a, SDL_Surface& b) {
     return "";
 }
 
-// A folder of its own as the assets root, put back when the test ends.
-struct ScratchAssets {
-    fs::path root = fs::temp_directory_path() / ("mp-half-" + std::to_string(::getpid()));
-    std::string before = AssetPaths::Root();
-    ScratchAssets() {
-        fs::create_directories(root / "HalfSize/Textures");
-        fs::create_directories(root / "Textures");
-        AssetPaths::SetRoot(root.string());
-    }
-    ~ScratchAssets() {
-        AssetPaths::SetRoot(before);
-        fs::remove_all(root);
-    }
-    std::string Write(const std::string& rel, int w, int h) const {
-        Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
-        SDL_FillRect(s.get(), nullptr, SDL_MapRGB(s->format, 10, 200, 30));
-        const std::string file = (root / rel).string();
-        IMG_SavePNG(s.get(), file.c_str());
-        return file;
-    }
-};
 }  // namespace
 
 TEST(HalfSizeAssetsTest, EveryPictureTheRendererHalvesIsShippedHalvedTheSameWay) {
@@ -96,9 +75,8 @@ TEST(HalfSizeAssetsTest, AWindowThatHalvesDecodesTheShippedCopyAndOtherwiseTheFi
     const std::string meadow = assets.Write("Textures/Meadow.png", 8, 6);
     assets.Write("HalfSize/Textures/Meadow.png", 4, 3);
     const std::string plain = assets.Write("Textures/Plain.png", 8, 6);
-    const std::string broken = (assets.root / "Textures/Broken.png").string();
-    assets.Write("Textures/Broken.png", 8, 6);
-    std::ofstream(assets.root / "HalfSize/Textures/Broken.png") << "not a picture";
+    const std::string broken = assets.Write("Textures/Broken.png", 8, 6);
+    assets.WriteBroken("HalfSize/Textures/Broken.png");
     struct Case {
         const char* what;
         std::string file;

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/desktop/MenuPictures.h"
 #include "platform/backend/sdl/SdlPlatform.h"
+#include "platform/core/AssetPaths.h"
 
 std::unique_ptr<Platform> SdlGameWindow::Open(const CommandLine& cmd, bool windowed, bool fixed, std::string& error) {
     if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -16,6 +18,7 @@ std::unique_ptr<Platform> SdlGameWindow::Open(const CommandLine& cmd, bool windo
     options.fixedStep = fixed;
     options.vsync = !fixed;
     options.audio = windowed;
+    for (const std::string& path : MenuPictures::Paths()) options.startPictures.push_back(AssetPaths::Resolve(path));
     if (!sdl->Open(options)) {
         error = sdl->Error();
         return nullptr;

@@ -24,6 +24,8 @@ int PixelsFor(float size) { return std::max(1, static_cast<int>(std::lround(size
 
 // Texts of a running game are few (labels, names, numbers); the cap only bounds odd runs.
 constexpr size_t kMaxMeasured = 8192;
+// The size the faces are opened and warmed at; any other is set as asked.
+constexpr int kWarmPixels = 48;
 }  // namespace
 
 SdlFonts::~SdlFonts() {
@@ -52,12 +54,17 @@ bool SdlFonts::Open() {
             "or set MEMORY_PARADE_FONT to a font file";
         return false;
     }
-    if (!Font(48, false)) {
+    if (!Font(kWarmPixels, false)) {
         mError = "the font " + mRegular.file + " does not open: " + TTF_GetError() +
                  " (set MEMORY_PARADE_FONT to another font file)";
         return false;
     }
     return true;
+}
+
+void SdlFonts::Warm() {
+    for (const bool bold : {false, true})
+        if (SDL_Surface* s = Render("记忆大游行", kWarmPixels, bold)) SDL_FreeSurface(s);
 }
 
 TTF_Font* SdlFonts::Font(int pixelSize, bool bold) {

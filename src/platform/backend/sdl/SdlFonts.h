@@ -1,7 +1,8 @@
 // The desktop's Chinese font through SDL2_ttf: measures text for layout and
 // renders white text surfaces. One TTF_Font per weight, sized with
 // TTF_SetFontSize as each call needs (a CJK face costs megabytes, opened once);
-// widths and line heights are kept once measured. Needs TTF_Init.
+// widths and line heights are kept once measured. Needs TTF_Init. Not safe to
+// use from two threads at once (nor is SDL_ttf): one thread at a time owns it.
 #pragma once
 
 #include <map>
@@ -31,6 +32,9 @@ public:
     bool Open();
     const std::string& Error() const { return mError; }
     const std::string& File() const { return mRegular.file; }
+    // Opens the bold face too and draws a short text in each weight: the first
+    // text of a face pays for opening it and for HarfBuzz reading its tables.
+    void Warm();
 
     float Width(std::string_view utf8, float size, bool bold) override;
     float LineHeight(float size, bool bold) override;

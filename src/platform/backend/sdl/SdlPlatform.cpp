@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>  // for handing the start's freed memory back
 #include <optional>
 #include <thread>  // for sleeping out a frame that came too early
 
@@ -20,6 +21,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlFonts.h"
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/backend/sdl/StartupLoader.h"
 #include "platform/core/Clipboard.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -61,9 +63,19 @@ bool SdlPlatform::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as themselves
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The fonts and the first screen's pictures are made on a thread of their
+    // own while the window and its renderer open (most of a start's time).
+    TTF_Init();
+    IMG_Init(IMG_INIT_PNG);
+    mLibrariesStarted = true;
+    const bool whole = Named(SDL_getenv("MP_WHOLE_PICTURES"), "1");
+    const Vec2 reference = Canvas::kReferenceResolution;
+    const bool halves = !whole && std::min(options.width / reference.x, options.height / reference.y) <= 0.5f;
+    mLoader = std::make_unique<StartupLoader>(options.startPictures, halves);
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverAsked = asked && *asked;
     if (options.offscreen && !driverAsked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    mOpenedAt = std::chrono::steady_clock::now();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         mError = std::string(kNoDisplay) + " (SDL: " + SDL_GetError() + ")";
         return false;
@@ -94,14 +106,14 @@ bool SdlPlatform::Open(const Options& options) {
         return false;
     }
 
-    TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
-    mFonts = std::make_unique<SdlFonts>();
-    if (!mFonts->Open()) Log::Error("memory-parade: " + mFonts->Error());
+    mRendererAt = std::chrono::steady_clock::now();
+    mFonts = mLoader->TakeFonts();
+    if (!mFonts->Error().empty()) Log::Error("memory-parade: " + mFonts->Error());
     mRenderer = std::make_unique<SdlRenderer>(mSdlRenderer, mFonts.get(), Canvas::kReferenceResolution);
     // For comparing screenshots with frames drawn the plain way, and with whole pictures.
     mRenderer->plainDraw = Named(SDL_getenv("MP_DRAW_PLAIN"), "1");
-    mRenderer->halfPictures = !Named(SDL_getenv("MP_WHOLE_PICTURES"), "1");
+    mRenderer->halfPictures = !whole;
+    mRenderer->startup = mLoader.get();
     mRenderer->atlas = !Named(SDL_getenv("MP_NO_ATLAS"), "1");
     mAudio = std::make_unique<SdlAudio>();
     if (options.audio) mAudio->Open();
@@ -122,6 +134,8 @@ bool SdlPlatform::Open(const Options& options) {
 }
 
 void SdlPlatform::Close() {
+    if (mRenderer) mRenderer->startup = nullptr;
+    mLoader.reset();  // its thread, and any fonts it still holds, end before TTF_Quit
     if (mRenderer) Clipboard::Install(nullptr);
     if (mRenderer && Backend::GetRenderer() == mRenderer.get()) Backend::Reset();
     mAudio.reset();
@@ -131,9 +145,12 @@ void SdlPlatform::Close() {
     if (mWindow) SDL_DestroyWindow(mWindow);
     mSdlRenderer = nullptr;
     mWindow = nullptr;
-    if (mSdlStarted) {
+    if (mLibrariesStarted) {
         if (TTF_WasInit()) TTF_Quit();
         IMG_Quit();
+        mLibrariesStarted = false;
+    }
+    if (mSdlStarted) {
         SDL_Quit();
         mSdlStarted = false;
     }
@@ -222,6 +239,7 @@ bool SdlPlatform::Step(Scene& scene) {
     ++mFrames;
     mRenderer->Clear(clearColor);
     scene.Frame(delta);
+    const auto built = std::chrono::steady_clock::now();
     // Paused frames take no game time: the steps after a pause are those there would have been without it.
     if (!Clock::Main().FramePaused()) ++mFixedSteps;
     if (!mScreenshotFile.empty()) {
@@ -230,13 +248,34 @@ bool SdlPlatform::Step(Scene& scene) {
         mScreenshotFile.clear();
         if (auto done = std::move(mScreenshotDone)) done(ok);
     }
+#ifdef __GLIBC__
+    // The decoded pictures, the content's parse and the start's other buffers
+    // are freed by now, but the allocator keeps their pages; handed back before
+    // the driver's first draw takes memory of its own, they stay out of the
+    // peak (about 2 MiB less).
+    if (mFrames == 1) malloc_trim(0);
+#endif
     mRenderer->Present();
     // Fixed steps run as fast as they can; each frame is finished before the next.
     if (mOptions.fixedStep) mRenderer->Finish();
     if (mFrames == 1 && SDL_getenv("MP_FIRST_FRAME_STAMP")) {
-        // For scripts/bench: when the first frame was shown, on the monotonic clock.
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(stderr, "first frame at %.6f\n", std::chrono::duration<double>(now).count());
+        // For scripts/bench: when the first frame was shown, and when the steps
+        // of the start before it ended, on the monotonic clock.
+        auto at = [](std::chrono::steady_clock::time_point t) {
+            return std::chrono::duration<double>(t.time_since_epoch()).count();
+        };
+        const auto now = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "first frame at %.6f\n", at(now));
+        std::fprintf(stderr, "first frame: %d pictures decoded before the window opened, %d after\n",
+                     mRenderer->StartupPictures(), mRenderer->LatePictures());
+        std::fprintf(stderr, "start steps: open %.6f fonts %.6f pictures %.6f renderer %.6f built %.6f shown %.6f\n",
+                     at(mOpenedAt), at(mLoader->FontsReadyAt()), at(mLoader->PicturesReadyAt()), at(mRendererAt),
+                     at(built), at(now));
+    }
+    if (mFrames == 1) {
+        // The start is over: what the loader decoded and nothing asked for goes.
+        mRenderer->startup = nullptr;
+        mLoader.reset();
     }
     if (!mOptions.fixedStep) PaceFrame(fps);
     return !mQuit;

@@ -3,9 +3,11 @@
 // installs its services as the Backend's; the destructor removes them.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/backend/Platform.h"
@@ -16,12 +18,15 @@ struct SDL_Renderer;
 class SdlAudio;
 class SdlFonts;
 class SdlRenderer;
+class StartupLoader;
 
 // A 540x960 window by default; sprites through SDL2_image, text through SdlFonts
 // (SDL2_ttf), sound through SDL2_mixer (no device means silence). Mouse and the
 // first finger are one pointer, in screen pixels (y up), in the pointer queue;
 // Escape (and a phone's back button), Enter and Space, and the window losing
 // focus or being minimised, go to the key queue.
+// The fonts and the first screen's pictures are made on a thread started
+// before the window (StartupLoader); textures are made on the window's thread.
 // Step pumps events, clears, runs the scene frame (the canvas draws in its
 // render stage), writes a requested screenshot, then presents. Time is real
 // (the clock set to wall time) unless fixedStep asks for exact 1/fps steps on
@@ -45,6 +50,9 @@ public:
         // dummy driver and software renderer unless SDL_VIDEODRIVER names another;
         // the window is hidden.
         bool offscreen = false;
+        // The picture files the first screen draws: decoded on a thread of their
+        // own while the window opens (see StartupLoader).
+        std::vector<std::string> startPictures;
     };
 
     SdlPlatform();
@@ -78,9 +86,12 @@ private:
     std::unique_ptr<SdlFonts> mFonts;
     std::unique_ptr<SdlRenderer> mRenderer;
     std::unique_ptr<SdlAudio> mAudio;
+    std::unique_ptr<StartupLoader> mLoader;  // until the first frame is shown
+    bool mLibrariesStarted = false;          // SDL_ttf and SDL_image
     bool mSdlStarted = false;
     bool mQuit = false;
     long long mFingerId = -1;
+    std::chrono::steady_clock::time_point mOpenedAt, mRendererAt;  // for the first frame's stamps
     unsigned long long mLastCounter = 0;
     unsigned long long mFrameDue = 0;  // performance counter; 0 before the first frame
     long long mFrames = 0;

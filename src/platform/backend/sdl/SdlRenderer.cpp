@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/HalfPicture.h"
 #include "platform/backend/sdl/PictureFile.h"
 #include "platform/backend/sdl/SdlFonts.h"
+#include "platform/backend/sdl/StartupLoader.h"
 #include "platform/backend/sdl/SurfaceOpacity.h"
 
 namespace {
@@ -145,9 +146,27 @@ PixelSize SdlRenderer::OutputSize() const {
     return s;
 }
 
+bool SdlRenderer::TakeStartupPicture(const std::string& file, DecodedPicture& picture) {
+    if (!startup) return false;
+    if (!startup->TakePicture(file, picture)) {
+        ++mLatePictures;
+        return false;
+    }
+    // Decoded for a window of the size asked for; this one may draw it otherwise.
+    if (picture.surface && (!picture.half || HalvesPictures())) {
+        ++mStartupPictures;
+        return true;
+    }
+    if (picture.surface) SDL_FreeSurface(picture.surface);
+    picture = {};
+    return false;
+}
+
 TextureInfo SdlRenderer::LoadTexture(const std::string& file) {
     if (auto it = mFiles.find(file); it != mFiles.end()) return it->second;
-    const TextureInfo info = KeepSurface(PictureFile::Decode(file, HalvesPictures()), file);
+    DecodedPicture picture;
+    if (!TakeStartupPicture(file, picture)) picture = PictureFile::Decode(file, HalvesPictures());
+    const TextureInfo info = KeepSurface(picture, file);
     mFiles.emplace(file, info);
     return info;
 }
@@ -158,14 +177,21 @@ void SdlRenderer::Preload(const std::vector<std::string>& files) {
         if (!mFiles.count(f) && std::find(todo.begin(), todo.end(), f) == todo.end()) todo.push_back(f);
     if (todo.size() < 2) return;  // one file gains nothing from a thread
     std::vector<DecodedPicture> pictures(todo.size());
+    std::vector<size_t> left;  // those the start's loader did not decode
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (!TakeStartupPicture(todo[i], pictures[i])) left.push_back(i);
     std::atomic<size_t> next{0};
     const bool halfSize = HalvesPictures();
     auto work = [&] {
-        for (size_t i = next++; i < todo.size(); i = next++) pictures[i] = PictureFile::Decode(todo[i], halfSize);
+        for (size_t i = next++; i < left.size(); i = next++) pictures[left[i]] = PictureFile::Decode(todo[left[i]], halfSize);
     };
-    const size_t threads = std::min<size_t>({todo.size(), kPreloadThreads, std::max(1u, std::thread::hardware_concurrency())});
+    const size_t threads = std::min<size_t>({left.size(), kPreloadThreads, std::max(1u, std::thread::hardware_concurrency())});
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();  // the error text a failed decode left in this thread
+        });
     work();
     for (std::thread& t : pool) t.join();
     // Textures are made on this thread, the renderer's, in the files' order.

@@ -20,6 +20,7 @@
 struct SDL_Vertex;
 class SdlFonts;
 class FrameFences;
+class StartupLoader;
 
 class SdlRenderer : public Renderer {
 public:
@@ -33,7 +34,8 @@ public:
     TextureInfo LoadTexture(const std::string& file) override;
     TextureInfo TextTexture(std::string_view utf8, int pixelSize, bool bold) override;
     void Draw(const DrawList& list) override;
-    // Decodes the files on a few threads at once, then makes their textures here.
+    // Takes the files the start's loader decoded, decodes the others on a few
+    // threads at once, then makes their textures here, in the files' order.
     void Preload(const std::vector<std::string>& files) override;
 
     // The SDL texture behind an id, or null (for tools that draw a list themselves).
@@ -53,9 +55,16 @@ public:
     bool atlas = true;
     // Triangle calls the last Draw made.
     int LastCalls() const { return mCalls; }
+    // Pictures taken from the start's loader, and pictures decoded here while
+    // it was set (the first screen drew them, and they were not on its list).
+    int StartupPictures() const { return mStartupPictures; }
+    int LatePictures() const { return mLatePictures; }
     // Large opaque pictures get half-size textures while the window is at most
     // half the reference size (see HalfPicture); off, every texture is whole.
     bool halfPictures = true;
+    // Pictures decoded before the window opened, taken as they are asked for
+    // (not owned; null once the start is over).
+    StartupLoader* startup = nullptr;
 
     void Clear(Color color);
     // Writes what has been drawn since Clear; call before Present.
@@ -78,6 +87,8 @@ private:
     TextureInfo KeepSurface(DecodedPicture picture, const std::string& file);
     float PictureScale() const;
     bool HalvesPictures() const;
+    // The file's picture from the start's loader, if it decoded it for a window like this one.
+    bool TakeStartupPicture(const std::string& file, DecodedPicture& picture);
     void RestoreHalvedPictures();
     void Free(TextureId id);
     void DropUnusedText();
@@ -99,6 +110,7 @@ private:
     std::map<std::tuple<std::string, int, bool>, TextEntry> mText;
     long long mFrame = 0;
     int mCalls = 0;
+    int mStartupPictures = 0, mLatePictures = 0;
     std::unique_ptr<FrameFences> mFences;
     std::unique_ptr<TextureAtlas> mAtlas;
     // The triangle call being gathered: consecutive batches on one texture.
