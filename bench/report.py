@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Measures the game against baselines side by side and writes bench/README.md.
 
-Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR] [--quick]
+Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR] [--quick] [--only start]
 
 Every figure is a ratio of two things measured in this one run, in turns (game,
 baseline, game, baseline, ...), so that the load of a shared machine falls on
 both alike; each figure is the median of its runs. Instruction counts (valgrind's
 callgrind) do not depend on the load at all. scripts/bench builds the programs
-and calls this; --quick takes fewer runs and smaller content, for trying it out.
+and calls this; --quick takes fewer runs and smaller content, for trying it out;
+--only start measures the start to the first frame and peak memory alone and
+rewrites their rows, the start's profile and the notes of the report already written.
 """
 import argparse
 import datetime
@@ -34,10 +36,11 @@ def ram_disk():
     return "/dev/shm" if os.path.isdir("/dev/shm") else None
 
 
-def run(args, env=None, first_frame=False, ok_codes=(0,), wrap=True):
+def run(args, env=None, first_frame=False, ok_codes=(0,), wrap=True, steps=None):
     """Wall seconds (to the first frame shown when asked), peak resident KiB, stdout and stderr of one process.
 
-    wrap=False runs it straight from here (for timing a process start alone; its peak is then not its own)."""
+    wrap=False runs it straight from here (for timing a process start alone; its peak is then not its own).
+    steps: a dict that gets the seconds from the start to each step of the start the program stamps."""
     if first_frame:
         env = dict(env or os.environ, MP_FIRST_FRAME_STAMP="1")
     # A child forked from this Python keeps its peak memory past exec, so small
@@ -69,6 +72,11 @@ def run(args, env=None, first_frame=False, ok_codes=(0,), wrap=True):
         if not stamp:
             sys.exit(f"bench: {args[0]} printed no first-frame stamp")
         wall = float(stamp.group(1)) - start_mono
+        line = re.search(r"^start steps: (.*)$", stderr, re.M)
+        if line is not None and steps is not None:
+            values = line.group(1).split()
+            for name, value in zip(values[::2], values[1::2]):
+                steps[name] = float(value) - start_mono if float(value) > 0 else float("nan")
     return wall, peak, stdout, stderr
 
 
@@ -102,11 +110,25 @@ class Bench:
         with open(quit_script, "w") as f:
             f.write("quit\n")
         game, bare = [], []
+        self.start_steps = {}
         for _ in range(self.runs):
+            steps = {}
             game.append(run([self.binary, "--seed", "1", "--script", quit_script, "--save-dir", self.save_dir()],
-                            env, True))
+                            env, True, steps=steps))
+            for name, value in steps.items():
+                self.start_steps.setdefault(name, []).append(value)
             bare.append(run([self.tool("bare_window"), "--draw"], env, True))
         return [r[0] for r in game], [r[1] / 1024 for r in game], [r[0] for r in bare], [r[1] / 1024 for r in bare]
+
+    def start_profile(self):
+        """The median time from the process start to each stamped step of the game's start."""
+        names = {"open": "the desktop program reached SDL's start (both programs loaded, command line read)",
+                 "fonts": "the loader thread had the fonts open and shaped",
+                 "pictures": "the loader thread had decoded the menu's pictures",
+                 "renderer": "the window and its renderer were open (the window's thread)",
+                 "built": "the first frame was built: session, textures, text, draw list",
+                 "shown": "the first frame was presented and drawn"}
+        return [f"{med(self.start_steps[n]) * 1e3:.0f} ms: {names[n]}" for n in names if n in self.start_steps]
 
     def frames(self, screen):
         env = window_env()
@@ -229,6 +251,50 @@ def verdict(ok, miss):
     return "met" if ok else f"missed: {miss}"
 
 
+START_PROFILE_HEAD = "Where the start goes (median time from the process start to each step, the runs above):"
+
+
+def start_rows(sg, sb, mg, mb):
+    """The table's rows of the start to the first frame and of peak memory."""
+    return [
+        ("Start to first frame", f"{sg * 1e3:.0f} ms", f"bare window drawing two quads {sb * 1e3:.0f} ms",
+         f"{sg / sb:.2f}x", "<= 1.35x", verdict(sg / sb <= 1.35, f"{sg / sb / 1.35:.2f}x the target")),
+        ("Peak memory, same runs", f"{mg:.1f} MiB", f"{mb:.1f} MiB", f"+{mg - mb:.1f} MiB", "<= +12 MiB",
+         verdict(mg - mb <= 12, f"{mg - mb - 12:.1f} MiB over")),
+    ]
+
+
+def rewrite_start(a, b, s_game, m_game, s_bare, m_bare, load_before):
+    """--only start: the two rows, the start's profile and the notes rewritten in the report of a whole run."""
+    with open(a.out) as f:
+        lines = f.read().rstrip("\n").split("\n")
+    rows = {r[0]: "| " + " | ".join(r) + " |" for r in start_rows(med(s_game), med(s_bare), med(m_game), med(m_bare))}
+    lines = [rows.get(line.split(" | ")[0][2:], line) if line.startswith("| ") else line for line in lines]
+    stamp = (f"Start-up and memory measured again {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M} UTC "
+             f"by `scripts/bench --only start`; load average {load_before:.1f} before, {load():.1f} after; "
+             f"{a.runs} runs each.")
+    at = next(i for i, line in enumerate(lines) if line.startswith("Measured "))
+    if at + 2 < len(lines) and lines[at + 2].startswith("Start-up and memory measured again"):
+        lines[at + 2] = stamp
+    else:
+        lines[at + 1:at + 1] = ["", stamp]
+    # The generated profile and the notes after it are written anew.
+    cut = next((i for i, line in enumerate(lines) if line == START_PROFILE_HEAD), None)
+    if cut is None:
+        with open(os.path.join(HERE, "notes.md")) as f:
+            first_note = f.readline().rstrip("\n")
+        cut = lines.index(first_note)
+    with open(os.path.join(HERE, "notes.md")) as f:
+        notes = f.read().rstrip()
+    while cut > 0 and not lines[cut - 1]:
+        cut -= 1
+    lines = lines[:cut] + ["", START_PROFILE_HEAD, ""] + [f"- {t}" for t in b.start_profile()] + ["", notes]
+    with open(a.out, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("\n".join(lines))
+    print(f"bench: rewrote the start-up rows of {a.out}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -236,11 +302,17 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "README.md"))
     parser.add_argument("--web-dir", default=os.path.join(ROOT, "build-web"))
     parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--only", choices=["start"],
+                        help="measure the start-up and memory figures alone and rewrite their rows of --out")
     a = parser.parse_args()
     b = Bench(a.build, a.runs, a.quick)
     load_before = load()
 
     s_game, m_game, s_bare, m_bare = b.start_and_memory()
+    if a.only == "start":
+        rewrite_start(a, b, s_game, m_game, s_bare, m_bare, load_before)
+        shutil.rmtree(b.scratch, ignore_errors=True)
+        return
     play, menu = b.frames("play"), b.frames("menu")
     rc_wall, rc_mib, rc_bare_wall, rc_bare_mib = b.real_clock()
     p_game, p_bare, libraries = b.process_start()
@@ -267,10 +339,7 @@ def main():
         ("Menu frame", f"{menu['game_ms']:.2f} ms ({menu['batches']:.0f} batches in {menu['calls']:.0f} triangle calls)",
          f"bare clear+present {menu['bare_ms']:.2f} ms", f"{f_menu:.1f}x", "<= 4x",
          verdict(f_menu <= 4, f"{f_menu / 4:.1f}x the target")),
-        ("Start to first frame", f"{sg * 1e3:.0f} ms", f"bare window drawing two quads {sb * 1e3:.0f} ms",
-         f"{sg / sb:.2f}x", "<= 1.35x", verdict(sg / sb <= 1.35, f"{sg / sb / 1.35:.2f}x the target")),
-        ("Peak memory, same runs", f"{mg:.1f} MiB", f"{mb:.1f} MiB", f"+{mg - mb:.1f} MiB", "<= +12 MiB",
-         verdict(mg - mb <= 12, f"{mg - mb - 12:.1f} MiB over")),
+        *start_rows(sg, sb, mg, mb),
         ("Offscreen 2 s menu, real clock, no script", f"{rc_mib:.1f} MiB, {rc_wall:.2f} s",
          f"bare window drawing 2 s {rc_bare_mib:.1f} MiB, {rc_bare_wall:.2f} s",
          f"{rc_mib / rc_bare_mib:.2f}x, {rc_wall / rc_bare_wall:.2f}x", "<= 150 MiB",
@@ -331,6 +400,7 @@ def main():
         "",
     ]
     lines += [f"- {t}" for t in top30]
+    lines += ["", START_PROFILE_HEAD, ""] + [f"- {t}" for t in b.start_profile()]
     with open(os.path.join(HERE, "notes.md")) as f:
         lines += ["", f.read().rstrip()]
     with open(a.out, "w") as f:
