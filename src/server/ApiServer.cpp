@@ -67,7 +67,7 @@ void ApiServer::Route(const char* method, const char* pattern, Handler handler) 
         try {
             (this->*handler)(req, res);
         } catch (const ApiError& e) {
-            SendError(res, e.Status, e.Code, e.what());
+            SendError(res, e.Status, e.Code, e.what(), e.Reason);
         } catch (const pqxx::broken_connection&) {
             res.set_header("Retry-After", "1");
             SendError(res, 503, "database_unavailable", "the ranking's database cannot be reached; try again later");
@@ -116,8 +116,11 @@ void ApiServer::Send(Response& res, int status, const nlohmann::json& body) {
     res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
 }
 
-void ApiServer::SendError(Response& res, int status, const std::string& code, const std::string& message) {
-    Send(res, status, {{"error", {{"code", code}, {"message", message}}}});
+void ApiServer::SendError(Response& res, int status, const std::string& code, const std::string& message,
+                          const std::string& reason) {
+    nlohmann::json error = {{"code", code}, {"message", message}};
+    if (!reason.empty()) error["reason"] = reason;
+    Send(res, status, {{"error", error}});
 }
 
 std::optional<Player> ApiServer::MaybeAuthenticate(const Request& req) {
@@ -126,12 +129,17 @@ std::optional<Player> ApiServer::MaybeAuthenticate(const Request& req) {
     return Authenticate(req);
 }
 
-Player ApiServer::Authenticate(const Request& req) {
+Player ApiServer::Authenticate(const Request& req) { return Admit(mStore.Authenticate(TokenDigestOf(req))); }
+
+std::string ApiServer::TokenDigestOf(const Request& req) {
     const std::string header = req.get_header_value("Authorization");
     constexpr std::string_view kBearer = "Bearer ";
     if (header.rfind(kBearer, 0) != 0 || !Secrets::IsTokenShape(std::string_view(header).substr(kBearer.size())))
         throw ApiError(401, "unauthorized", "this needs \"Authorization: Bearer <token>\" with the player's token");
-    const std::optional<Player> player = mStore.Authenticate(Secrets::TokenDigest(header.substr(kBearer.size())));
+    return Secrets::TokenDigest(header.substr(kBearer.size()));
+}
+
+Player ApiServer::Admit(const std::optional<Player>& player) {
     if (!player) throw ApiError(401, "unauthorized", "the token is not a player's");
     if (!mByPlayer.Allow(player->Id)) throw ApiError(429, "rate_limited", "too many requests from this player; slow down");
     return *player;

@@ -44,10 +44,15 @@ private:
     using Handler = void (ApiServer::*)(const httplib::Request&, httplib::Response&);
     void Route(const char* method, const char* pattern, Handler handler);
     httplib::Server::HandlerResponse Before(const httplib::Request& req, httplib::Response& res);
-    static void SendError(httplib::Response& res, int status, const std::string& code, const std::string& message);
+    static void SendError(httplib::Response& res, int status, const std::string& code, const std::string& message,
+                          const std::string& reason = "");
     static void Send(httplib::Response& res, int status, const nlohmann::json& body);
     // The player of the request's token; throws 401 without a valid one.
     Player Authenticate(const httplib::Request& req);
+    // The digest of the request's token; throws 401 when it has none of a token's shape.
+    static std::string TokenDigestOf(const httplib::Request& req);
+    // The player found by a token's digest, past the player's rate limit; throws 401 or 429.
+    Player Admit(const std::optional<Player>& player);
     std::optional<Player> MaybeAuthenticate(const httplib::Request& req);
     static std::string DayIn(const httplib::Request& req, int match);
     static std::string CodeIn(const httplib::Request& req, int match);

@@ -13,14 +13,14 @@ using httplib::Response;
 using nlohmann::json;
 
 namespace {
-constexpr size_t kMaxNicknameBytes = 48;  // 12 characters of up to 4 bytes
+constexpr size_t kMaxNicknameBytes = Nickname::kMaxBytes;
 
 std::string CheckedNickname(const json& body, bool required) {
     const std::string nickname = required ? JsonBody::String(body, "nickname", kMaxNicknameBytes)
                                           : JsonBody::OptionalString(body, "nickname", kMaxNicknameBytes);
     if (nickname.empty() && !required) return nickname;
     if (const std::string problem = PlayerText::NicknameProblem(nickname); !problem.empty())
-        throw ApiError(400, "bad_nickname", problem);
+        throw ApiError(400, "bad_nickname", problem, std::string(Nickname::Name(Nickname::Check(nickname))));
     return nickname;
 }
 

@@ -1,8 +1,7 @@
-// The two texts players type: a nickname (1 to 12 characters of valid UTF-8,
-// each printable: no control, format or separator characters, no leading or
-// trailing space, and nothing that reads as a link) and a group code (six
-// letters made of syllables, consonant then vowel, so that it reads well aloud;
-// typed in either case).
+// The two texts players send: a nickname (the rule of config/Nickname, its
+// problems in words for the API's errors) and a group code (six letters made
+// of syllables, consonant then vowel, so that it reads well aloud; typed in
+// either case).
 #pragma once
 
 #include <optional>
@@ -10,10 +9,10 @@
 #include <string_view>
 
 #include "config/GroupCode.h"
+#include "config/Nickname.h"
 
 class PlayerText {
 public:
-    static constexpr size_t kMaxNicknameChars = 12;
     static constexpr size_t kCodeLength = GroupCode::kLength;
 
     // Empty when the nickname may be shown; else why not.

@@ -71,9 +71,11 @@ TEST_F(Live, NicknamesArePrintableShortAndNoLinks) {
             EXPECT_EQ(s->Call("GET", "/v1/me", nullptr, token).body["nickname"], c.nickname);
         } else {
             EXPECT_EQ(r.Code(), "bad_nickname");
+            EXPECT_FALSE(r.body["error"].value("reason", "").empty()) << "the rule it broke, for the game to show";
         }
         usleep(200000);  // within the player's rate
     }
+    EXPECT_EQ(s->Call("PUT", "/v1/me/nickname", json{{"nickname", "www.game"}}, token).body["error"]["reason"], "link");
     EXPECT_FALSE(s->Sql("SELECT count(*) FROM players").empty()) << "the players table is still there";
     // Bytes that are not UTF-8 never reach the store: the JSON is refused.
     const auto bad = s->CallRaw("PUT", "/v1/me/nickname", std::string("{\"nickname\":\"a\xff\"}"), token);
