@@ -46,7 +46,8 @@ results=()
 for commit in on off; do
   sql -c "ALTER SYSTEM SET synchronous_commit = $commit" -c "SELECT pg_reload_conf()" >/dev/null
   for clients in 50 200; do
-    load players 25000 --port "$port" --clients 50 >"$work/tokens"
+    # Fresh players enough for 5 s of runs: one run each, all scored.
+    load players $((clients * 250)) --port "$port" --clients 50 >"$work/tokens"
     results+=("$(load submit --port "$port" --clients "$clients" --seconds 5 --tokens "$work/tokens" |
                  sed "s/\"mode\":\"submit\"/\"mode\":\"submit-$commit\"/")")
     results+=("$(load bare --port "$bare" --clients "$clients" --seconds 5)")

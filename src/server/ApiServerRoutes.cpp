@@ -114,7 +114,7 @@ void ApiServer::SubmitRun(const Request& req, Response& res) {
           {"replayed", stored.Replayed},
           {"score", stored.Sorce},
           {"won", stored.Won},
-          {"standing", StandingJson(mStore.StandingOf(stored.Day, me.Id))}});
+          {"standing", StandingJson(stored.Now ? stored.Now : mStore.StandingOf(stored.Day, me.Id))}});
 }
 
 void ApiServer::DayTop(const Request& req, Response& res) {
@@ -133,9 +133,11 @@ void ApiServer::DayTop(const Request& req, Response& res) {
 }
 
 void ApiServer::DayMe(const Request& req, Response& res) {
-    const Player me = Authenticate(req);
+    const std::string digest = TokenDigestOf(req);
     const std::string day = DayIn(req, 1);
-    const auto standing = mStore.StandingOf(day, me.Id);
+    // The player and the standing in one statement: the busiest read is one round trip.
+    const auto [player, standing] = mStore.StandingByToken(digest, day);
+    Admit(player);
     if (!standing) throw ApiError(404, "no_run", "no scored run of this player on that day");
     json body = StandingJson(standing);
     body["date"] = day;

@@ -1,13 +1,15 @@
 // What the ranking keeps in PostgreSQL, as operations: players, runs with the
 // per-day score histogram, groups. Every statement is prepared once per
 // connection and run with its values as parameters; no value is ever written
-// into SQL text. Each operation is one transaction.
+// into SQL text. Each operation is one transaction; a batch of runs is written
+// by statements that each commit on their own (RunBatcher).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ConnectionPool.h"
@@ -24,21 +26,6 @@ struct NewPlayer {
     std::string Token;
 };
 
-// A run as stored: the first with its key, or the one stored before under it.
-struct StoredRun {
-    bool Scored = false;
-    bool Replayed = false;  // sent before under the same key
-    int32_t Sorce = 0;
-    int32_t Won = 0;
-    std::string Day;
-};
-
-struct RunToStore {
-    std::string PlayerId, RunKey, Day, ContentHash, GameVersion, LevelsJson;
-    int32_t Sorce = 0;
-    int32_t Won = 0;
-};
-
 // A scored run's place on its day, from the histogram.
 struct Standing {
     int32_t Sorce = 0;
@@ -47,6 +34,23 @@ struct Standing {
     int64_t Below = 0;    // who scored less
     // Whole percent of the other players who scored less (100 when alone).
     int64_t Percentile() const { return Players > 1 ? Below * 100 / (Players - 1) : 100; }
+};
+
+// A run as stored: the first with its key, or the one stored before under it.
+struct StoredRun {
+    bool Scored = false;
+    bool Replayed = false;  // sent before under the same key
+    int32_t Sorce = 0;
+    int32_t Won = 0;
+    std::string Day;
+    // The run's standing when this write scored it; none for practice and replays.
+    std::optional<Standing> Now;
+};
+
+struct RunToStore {
+    std::string PlayerId, RunKey, Day, ContentHash, GameVersion, LevelsJson;
+    int32_t Sorce = 0;
+    int32_t Won = 0;
 };
 
 struct RankedEntry {
@@ -73,6 +77,9 @@ public:
     // Durable when it returns: runs sent together share one commit (RunBatcher).
     StoredRun SaveRun(const RunToStore& run);
     std::optional<Standing> StandingOf(const std::string& day, const std::string& playerId);
+    // The player of a token's digest (none: unknown) and their standing on `day` (none: no scored run).
+    std::pair<std::optional<Player>, std::optional<Standing>> StandingByToken(const std::string& tokenDigest,
+                                                                             const std::string& day);
     int64_t PlayersOn(const std::string& day);
     std::vector<RankedEntry> Top(const std::string& day, int n, const std::string& playerId);
 
@@ -93,7 +100,9 @@ public:
     static int ShardOf(const std::string& playerId);
 
 private:
-    static StoredRun WriteRun(pqxx::transaction_base& w, const RunToStore& run);
+    static std::vector<StoredRun> WriteRuns(pqxx::transaction_base& w, const std::vector<const RunToStore*>& runs);
+    // The runs of `which` as the JSON list the batch statements read.
+    static std::string BatchJson(const std::vector<const RunToStore*>& runs, const std::vector<size_t>& which);
 
     ConnectionPool& mPool;
     std::unique_ptr<RunBatcher> mBatcher;

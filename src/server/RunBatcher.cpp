@@ -31,10 +31,13 @@ StoredRun RunBatcher::Save(const RunToStore& run) {
 void RunBatcher::Commit(std::vector<std::shared_ptr<Pending>>& batch) {
     try {
         mPool.With([&](pqxx::connection& c) {
-            pqxx::work w(c);
-            std::vector<StoredRun> stored;
-            stored.reserve(batch.size());
-            for (auto& p : batch) stored.push_back(mWrite(w, *p->run));
+            // Each of the write's statements commits on its own (no BEGIN and COMMIT
+            // round trips): a run is stored whole or not at all by one of them.
+            pqxx::nontransaction w(c);
+            std::vector<const RunToStore*> runs;
+            runs.reserve(batch.size());
+            for (auto& p : batch) runs.push_back(p->run);
+            const std::vector<StoredRun> stored = mWrite(w, runs);
             w.commit();
             for (size_t i = 0; i < batch.size(); ++i) batch[i]->stored = stored[i];
         });
@@ -55,8 +58,8 @@ void RunBatcher::Commit(std::vector<std::shared_ptr<Pending>>& batch) {
     for (auto& p : batch) {
         try {
             mPool.With([&](pqxx::connection& c) {
-                pqxx::work w(c);
-                p->stored = mWrite(w, *p->run);
+                pqxx::nontransaction w(c);
+                p->stored = mWrite(w, {p->run}).at(0);
                 w.commit();
             });
         } catch (const std::exception&) {

@@ -4,6 +4,8 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "LiveFixture.h"
@@ -107,6 +109,49 @@ TEST_F(Live, TheDaysFirstRunIsScoredLaterOnesArePracticeAResentOneCountsOnce) {
     const std::string id = s->Call("GET", "/v1/me", nullptr, token).body["id"];
     EXPECT_EQ(s->Sql("SELECT count(*) FROM runs WHERE player_id = '" + id + "'"), "2");
     EXPECT_EQ(s->Sql("SELECT count(*) FROM runs WHERE scored AND player_id = '" + id + "'"), "1");
+}
+
+TEST_F(Live, RunsSentAtOnceAreEachStoredAsIfSentAlone) {
+    // One player's run sent six times at once, and six other runs of that day at
+    // once: they meet in the same batches, and still the key is stored once and
+    // the day has one scored run.
+    const std::string token = s->NewPlayer("batch");
+    const std::string key = Key("same");
+    const int all = static_cast<int>(s->Sheet().Levels.size());
+    std::vector<LiveServer::Reply> same(6), others(6);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < same.size(); ++i)
+        threads.emplace_back([&, i] { same[i] = s->Call("POST", "/v1/runs", s->Run(key, all), token); });
+    for (size_t i = 0; i < others.size(); ++i)
+        threads.emplace_back([&, i] { others[i] = s->Call("POST", "/v1/runs", s->Run(Key("other"), 1), token); });
+    for (auto& t : threads) t.join();
+
+    int made = 0, scored = 0;
+    for (const auto& r : same) {
+        ASSERT_TRUE(r.status == 201 || r.status == 200) << r.status << " " << r.body.dump();
+        made += r.status == 201;
+        EXPECT_EQ(r.body["scored"], same[0].body["scored"]) << "every copy answers as the stored run";
+        EXPECT_EQ(r.body["score"], SumOf(s->Sheet(), all));
+    }
+    EXPECT_EQ(made, 1) << "the key is stored by one of the copies";
+    for (const auto& r : others) {
+        ASSERT_EQ(r.status, 201) << r.body.dump();
+        scored += r.body["scored"].get<bool>();
+    }
+    scored += same[0].body["scored"].get<bool>();
+    EXPECT_EQ(scored, 1) << "one run of the day is scored";
+    const std::string id = s->Call("GET", "/v1/me", nullptr, token).body["id"];
+    EXPECT_EQ(s->Sql("SELECT count(*) FROM runs WHERE player_id = '" + id + "'"), "7");
+    EXPECT_EQ(s->Sql("SELECT count(*) FROM runs WHERE scored AND player_id = '" + id + "'"), "1");
+    const auto me = s->Call("GET", "/v1/days/" + s->Today() + "/me", nullptr, token);
+    ASSERT_EQ(me.status, 200) << me.body.dump();
+    for (const auto* list : {&same, &others})
+        for (const auto& r : *list)
+            if (r.body["scored"].get<bool>() && !r.body["replayed"].get<bool>()) {
+                EXPECT_EQ(r.body["standing"]["score"], me.body["score"]);
+                EXPECT_LE(r.body["standing"]["rank"].get<int64_t>(), me.body["rank"].get<int64_t>())
+                    << "the rank when taken, before later runs of the day";
+            }
 }
 
 TEST_F(Live, ASentScoreIsNeverReadTheServerJudgesTheAnswers) {
