@@ -26,6 +26,13 @@ bool RefusedForGood(int status) { return status == 400 || status == 404 || statu
 
 bool NoAnswer(const HttpResponse& r) { return !r.Answered() || r.status >= 500 || r.status == 429; }
 
+}  // namespace
+
+std::string RankClient::ErrorCodeOf(const json& body) { return CodeOf(body); }
+
+bool RankClient::Unanswered(const HttpResponse& r) { return NoAnswer(r); }
+
+namespace {
 std::vector<RankRow> RowsOf(const json& list) {
     std::vector<RankRow> rows;
     if (!list.is_array()) return rows;
@@ -304,6 +311,7 @@ void RankClient::RefreshBoard(CivilDate day) {
         Call("GET", "/v1/me", nullptr, [this](const HttpResponse& r, const json& body) {
             if (r.status == 401) return ForgetPlayer();
             if (r.status != 200 || !body.contains("groups") || !body["groups"].is_array()) return;
+            if (body.contains("nickname") && body["nickname"].is_string()) mNickname = body["nickname"];
             std::vector<std::string> codes;
             for (const json& c : body["groups"])
                 if (c.is_string())
@@ -392,4 +400,27 @@ void RankClient::JoinGroup(const std::string& typed) {
                  Changed();
              });
     });
+}
+
+void RankClient::LeaveGroup(const std::string& typed) {
+    if (Off() || mGroupBusy || !mPlayer.Known()) return;
+    const auto code = GroupCode::Normal(typed);
+    if (!code) return;
+    mGroupBusy = true;
+    mGroupMessage = "正在退出小组…";
+    Changed();
+    Call("DELETE", fmt::format("/v1/groups/{0}/members/me", *code), nullptr,
+         [this, c = *code](const HttpResponse& r, const json& body) {
+             mGroupBusy = false;
+             // Not a member (any more) is as good as left: the table goes either way.
+             if (r.status == 200 || CodeOf(body) == "not_member" || CodeOf(body) == "no_such_group") {
+                 std::erase_if(mGroups, [&](const RankTable& t) { return t.Code == c; });
+                 if (mLastGroup == c) mLastGroup.clear();
+                 mGroupMessage = "已退出小组 " + c;
+                 Log::Info("Ranking: left group " + c);
+             } else {
+                 mGroupMessage = NoAnswer(r) ? "连不上排行榜服务器，请稍后再试" : "没能退出小组";
+             }
+             Changed();
+         });
 }

@@ -14,7 +14,10 @@
 //   tries at once.
 // - The ranking screen's board: today's top 20 for everyone and for each of
 //   the player's groups, with the player's rank and percentile; making and
-//   joining a group by its code.
+//   joining a group by its code, and leaving one.
+// - The player's own: the nickname (checked here by the server's rule before
+//   it goes) and deleting the player, on the server and then here (the player
+//   and the queued runs), so that nothing of theirs is left anywhere.
 // The token goes only into the Authorization header and never into a log.
 #pragma once
 
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Nickname.h"
 #include "flow/RankPlayer.h"
 #include "flow/RankQueue.h"
 #include "flow/RankRunSheet.h"
@@ -67,6 +71,14 @@ struct RankTable {
     std::vector<RankRow> Rows;
     int64_t Players = 0;
     bool Loaded = false;
+};
+
+// A request of the player's (a nickname, the deletion) while it goes and once
+// answered: `Message` says so in words for the player.
+struct RankAsk {
+    bool Busy = false;
+    bool Done = false;  // the server did it
+    std::string Message;
 };
 
 // What became of a sent run.
@@ -121,12 +133,31 @@ public:
     bool GroupBusy() const { return mGroupBusy; }
     // The code of the group last made or joined; empty while none.
     const std::string& LastGroup() const { return mLastGroup; }
+    // Takes the player out of the group of `code`; its table leaves the board.
+    void LeaveGroup(const std::string& code);
+
+    // The player's nickname as the server last said; empty while none is set.
+    const std::string& Nickname() const { return mNickname; }
+    // Sends `nickname` when it keeps the nickname rule; else says why not.
+    void SetNickname(const std::string& nickname);
+    const RankAsk& NameAsk() const { return mNameAsk; }
+    // Deletes the player and everything of theirs on the server; once that is
+    // done, forgets the player and the queued runs here too.
+    void DeletePlayer();
+    const RankAsk& DeleteAsk() const { return mDeleteAsk; }
+    // Clears the answers shown of the last nickname and deletion requests.
+    void ClearAsks();
+    // Why a nickname breaks the rule, in words for the player; empty when it does not.
+    static std::string NicknameWords(NicknameProblem problem);
 
     // Raised whenever something the screens show changed.
     Event<> Changed;
 
 private:
     using Reply = std::function<void(const HttpResponse&, const nlohmann::json&)>;
+    // The error's code of an answer's body ("" when none), and whether it came to no answer.
+    static std::string ErrorCodeOf(const nlohmann::json& body);
+    static bool Unanswered(const HttpResponse& r);
     void Call(const char* method, std::string path, nlohmann::json body, Reply reply, bool signedIn = true);
     // Runs `then` once the player is known (made on the server when needed).
     void WithPlayer(std::function<void()> then);
@@ -139,6 +170,7 @@ private:
     void SaveQueue();
     void LoadBoardGroups(const std::vector<std::string>& codes);
     void OnAnswered(const AnswerRecord& answer, const nlohmann::json& chosen);
+    void OnPlayerDeleted();
 
     HttpService* mHttp;
     std::string mServer, mContentHash, mGameVersion;
@@ -161,6 +193,8 @@ private:
     std::string mGroupMessage;
     bool mGroupBusy = false;
     std::string mLastGroup;
+    std::string mNickname;
+    RankAsk mNameAsk, mDeleteAsk;
     // Callbacks still pending when the client goes find it gone through this.
     std::shared_ptr<RankClient*> mAlive;
 };

@@ -3,8 +3,12 @@
 // that flip through the groups; the player's own rank; twenty rows of rank,
 // name and score, the player's row on a light band; the status lines that take
 // the rows' place (off, offline, loading, nobody yet); the group message and
-// the make and join buttons. The code entry lies over the card: six slots, a
-// keypad of fifteen keys (five for the vowel places), delete, cancel and join.
+// the make and join buttons (and leave, beside them on a group's board). The
+// boxes lie over the card, each as large as it: the code entry (six slots, a
+// keypad of fifteen keys, five for the vowel places, delete, cancel and join);
+// the player's own (the nickname, change it, delete me); the nickname picker
+// (six names, more names, cancel, save); and the questions before leaving a
+// group and before deleting the player.
 #include <fmt/format.h>
 
 #include "config/GroupCode.h"
@@ -13,6 +17,7 @@
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 #include "effects/ClickedSound.h"
+#include "flow/RankNames.h"
 #include "screens/RankingPanel.h"
 
 namespace {
@@ -47,14 +52,28 @@ void BuildRows(Node* card, RankingPanel* panel) {
     }
 }
 
+// A box over the whole card with its title and a line under it; the board below takes no tap.
+Node* Box(Node* card, const std::string& name, const std::string& title, const std::string& hint) {
+    Image* box = Widgets::Card(card, name, kCardSize);
+    box->raycastTarget = true;
+    Node* node = box->GetNode();
+    Widgets::Label(node, name + "Title", title, Theme::kTitleSize, Theme::kInk, {800, 130}, {0, 720, 0})->bold = true;
+    if (!hint.empty())
+        Widgets::Label(node, name + "Hint", hint, Theme::kSmallSize, Theme::kInkSoft, {900, 140}, {0, 590, 0});
+    node->SetActive(false);
+    return node;
+}
+
+// The two buttons along a box's foot: back (or cancel) and go on.
+void BoxFoot(Node* box, RankingPanel* panel, const char* back, const char* backCaption, void (RankingPanel::*onBack)(),
+             const char* go, const char* goCaption, const char* goSprite, void (RankingPanel::*onGo)()) {
+    Wired(Widgets::TextButton(box, back, backCaption, Theme::kButtonGray, {420, 160}, {-225, -700, 0}), panel, onBack);
+    if (go) Wired(Widgets::TextButton(box, go, goCaption, goSprite, {420, 160}, {225, -700, 0}), panel, onGo);
+}
+
 void BuildJoinBox(Node* card, RankingPanel* panel) {
-    Image* box = Widgets::Card(card, "JoinBox", kCardSize);
-    box->raycastTarget = true;  // the board below takes no tap while the code is typed
-    Node* join = box->GetNode();
+    Node* join = Box(card, "JoinBox", "加入小组", "输入朋友告诉你的六个字母组号");
     panel->_JoinBox = join;
-    Widgets::Label(join, "JoinTitle", "加入小组", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 720, 0})->bold = true;
-    Widgets::Label(join, "JoinHint", "输入朋友告诉你的六个字母组号", Theme::kSmallSize, Theme::kInkSoft, {900, 70},
-                   {0, 590, 0});
     for (size_t i = 0; i < GroupCode::kLength; ++i) {
         const Vec3 at{(static_cast<float>(i) - 2.5f) * 145, 430, 0};
         Widgets::Block(join, fmt::format("CodeSlotBox_{0}", i + 1), Theme::kWhite, {125, 150}, at);
@@ -80,7 +99,59 @@ void BuildJoinBox(Node* card, RankingPanel* panel) {
           &RankingPanel::OnCodeCancelBtnClicked);
     Wired(Widgets::TextButton(join, "CodeJoinBtn", "加入", Theme::kButtonGreen, {280, 160}, {310, -420, 0}), panel,
           &RankingPanel::OnCodeJoinBtnClicked);
-    join->SetActive(false);
+}
+
+void BuildPlayerBoxes(Node* card, RankingPanel* panel) {
+    Node* me = Box(card, "PlayerBox", "我的资料", "排行榜只保存你的昵称和每日挑战的成绩");
+    panel->_PlayerBox = me;
+    panel->_NicknameText =
+        Widgets::Label(me, "NicknameText", "", Theme::kBodySize, Theme::kInk, {900, 140}, {0, 380, 0});
+    panel->_NicknameText->bold = true;
+    Wired(Widgets::TextButton(me, "NicknameBtn", "换个昵称", Theme::kButtonBlue, Theme::kWideButtonSize, {0, 170, 0}),
+          panel, &RankingPanel::OnNicknameBtnClicked);
+    Wired(Widgets::TextButton(me, "DeleteMeBtn", "删除我的排行榜数据", Theme::kButtonOrange, Theme::kWideButtonSize,
+                              {0, -40, 0}),
+          panel, &RankingPanel::OnDeleteMeBtnClicked);
+    panel->_PlayerMessageText =
+        Widgets::Label(me, "PlayerMessageText", "", Theme::kSmallSize, Theme::kInk, {900, 140}, {0, -250, 0});
+    BoxFoot(me, panel, "PlayerBackBtn", "返回", &RankingPanel::OnPlayerBackBtnClicked, nullptr, nullptr, nullptr, nullptr);
+    panel->_PlayerBox->Find("PlayerBackBtn")->localPosition = {0, -700, 0};
+
+    Node* names = Box(card, "NameBox", "选一个昵称", "点一个喜欢的名字，排行榜上就显示它");
+    panel->_NameBox = names;
+    for (size_t i = 0; i < RankNames::kShown; ++i) {
+        const Vec3 at{(static_cast<float>(i % 2) - 0.5f) * 450, 400 - static_cast<float>(i / 2) * 190, 0};
+        Button* name = Widgets::TextButton(names, fmt::format("NameBtn_{0}", i + 1), "", Theme::kButtonGray,
+                                           {430, 160}, at);
+        name->onClick.Add([panel, i] { panel->OnName(i); });
+        name->GetNode()->AddComponent<ClickedSound>();
+        panel->_NameBtns.push_back(name);
+    }
+    Wired(Widgets::TextButton(names, "MoreNamesBtn", "换一批", Theme::kButtonBlue, {430, 160}, {0, -190, 0}), panel,
+          &RankingPanel::OnMoreNamesBtnClicked);
+    panel->_NameMessageText =
+        Widgets::Label(names, "NameMessageText", "", Theme::kSmallSize, Theme::kInk, {900, 140}, {0, -400, 0});
+    BoxFoot(names, panel, "NameCancelBtn", "取消", &RankingPanel::OnNameCancelBtnClicked, "NameSaveBtn", "确定",
+            Theme::kButtonGreen, &RankingPanel::OnNameSaveBtnClicked);
+
+    Node* del = Box(card, "DeleteBox", "删除我的数据", "");
+    panel->_DeleteBox = del;
+    Widgets::Label(del, "DeleteText",
+                   "排行榜服务器上你的昵称、每日成绩和小组都会删除，这台设备上还没上传的成绩也会清掉。删除后不能恢复。",
+                   Theme::kBodySize, Theme::kInk, {860, 500}, {0, 300, 0});
+    panel->_DeleteMessageText =
+        Widgets::Label(del, "DeleteMessageText", "", Theme::kSmallSize, Theme::kInk, {900, 140}, {0, -250, 0});
+    BoxFoot(del, panel, "DeleteCancelBtn", "取消", &RankingPanel::OnDeleteCancelBtnClicked, "DeleteConfirmBtn", "删除",
+            Theme::kButtonOrange, &RankingPanel::OnDeleteConfirmBtnClicked);
+
+    Node* leave = Box(card, "LeaveBox", "退出小组", "");
+    panel->_LeaveBox = leave;
+    panel->_LeaveText = Widgets::Label(leave, "LeaveText", "", Theme::kHeadingSize, Theme::kInk, {900, 140}, {0, 420, 0});
+    panel->_LeaveText->bold = true;
+    Widgets::Label(leave, "LeaveHint", "退出后就看不到这个小组的排名了；只要组里还有人，用组号还能再加入。",
+                   Theme::kBodySize, Theme::kInk, {860, 400}, {0, 130, 0});
+    BoxFoot(leave, panel, "LeaveCancelBtn", "取消", &RankingPanel::OnLeaveCancelBtnClicked, "LeaveConfirmBtn", "退出",
+            Theme::kButtonOrange, &RankingPanel::OnLeaveConfirmBtnClicked);
 }
 
 std::unique_ptr<Node> BuildRankingPanel() {
@@ -91,12 +162,16 @@ std::unique_ptr<Node> BuildRankingPanel() {
     cardImage->raycastTarget = true;  // a tap on the card is not one beside it
     Node* card = cardImage->GetNode();
     Widgets::Label(card, "Title", "排行榜", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 790, 0})->bold = true;
-    Wired(Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
-                              {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0}),
-          panel, &RankingPanel::OnCloseBtnClicked);
+    panel->_CloseBtn = Wired(Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
+                                                 {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0}),
+                             panel, &RankingPanel::OnCloseBtnClicked);
+    panel->_PlayerBtn = Wired(Widgets::TextButton(card, "PlayerBtn", "我的资料", Theme::kButtonBlue, {280, 120},
+                                                  {-335, 790, 0}),
+                              panel, &RankingPanel::OnPlayerBtnClicked);
 
     panel->_OnSprite = Theme::kButtonOrange;
     panel->_OffSprite = Theme::kButtonGray;
+    panel->_NameSprite = Theme::kButtonOrange;
     panel->_EveryoneBtn = Wired(Widgets::TextButton(card, "EveryoneBtn", "全部玩家", Theme::kButtonOrange, {420, 140},
                                                     {-225, 640, 0}),
                                 panel, &RankingPanel::OnEveryoneBtnClicked);
@@ -126,11 +201,19 @@ std::unique_ptr<Node> BuildRankingPanel() {
                                               {0, -630, 0});
     Node* buttons = Widgets::Rect(card, "GroupButtons", {940, 160}, {0, -770, 0});
     panel->_GroupButtons = buttons;
-    Wired(Widgets::TextButton(buttons, "CreateGroupBtn", "创建小组", Theme::kButtonGreen, {420, 150}, {-225, 0, 0}),
-          panel, &RankingPanel::OnCreateGroupBtnClicked);
-    Wired(Widgets::TextButton(buttons, "JoinGroupBtn", "加入小组", Theme::kButtonBlue, {420, 150}, {225, 0, 0}), panel,
-          &RankingPanel::OnJoinGroupBtnClicked);
+    panel->_TwoButtonPlaces = {{-225, 0, 0}, {225, 0, 0}};
+    panel->_ThreeButtonPlaces = {{-315, 0, 0}, {0, 0, 0}, {315, 0, 0}};
+    panel->_CreateGroupBtn = Wired(Widgets::TextButton(buttons, "CreateGroupBtn", "创建小组", Theme::kButtonGreen,
+                                                       {300, 150}, {-225, 0, 0}),
+                                   panel, &RankingPanel::OnCreateGroupBtnClicked);
+    panel->_JoinGroupBtn = Wired(Widgets::TextButton(buttons, "JoinGroupBtn", "加入小组", Theme::kButtonBlue,
+                                                     {300, 150}, {225, 0, 0}),
+                                 panel, &RankingPanel::OnJoinGroupBtnClicked);
+    panel->_LeaveGroupBtn = Wired(Widgets::TextButton(buttons, "LeaveGroupBtn", "退出小组", Theme::kButtonGray,
+                                                      {300, 150}, {315, 0, 0}),
+                                  panel, &RankingPanel::OnLeaveGroupBtnClicked);
     BuildJoinBox(card, panel);
+    BuildPlayerBoxes(card, panel);
     return root;
 }
 }  // namespace

@@ -6,6 +6,8 @@
 #include "config/GroupCode.h"
 #include "flow/GameManager.h"
 #include "flow/RankClient.h"
+#include "flow/RankNames.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
@@ -31,10 +33,27 @@ void RankingPanel::OnEnter(const std::any&) {
     mClient = RankClient::Instance();
     if (mClient) {
         mClient->Changed.Add(this, &RankingPanel::OnChanged);
+        mClient->ClearAsks();
         mClient->RefreshBoard(CivilDate::Today());
     }
-    SetActive(_JoinBox, false);
+    // The offered names differ from one opening to the next (the clock is simulated in tests).
+    mNameDraws = SeededRandom(static_cast<uint64_t>(Clock::Main().WallTicks()));
+    Open(View::Board);
+}
+
+void RankingPanel::Open(View view) {
+    mView = view;
+    SetActive(_JoinBox, view == View::Join);
+    SetActive(_PlayerBox, view == View::Player);
+    SetActive(_NameBox, view == View::Name);
+    SetActive(_DeleteBox, view == View::Delete);
+    SetActive(_LeaveBox, view == View::Leave);
     Show();
+}
+
+std::string RankingPanel::ShownGroup() const {
+    if (!mGroups || !mClient || mClient->Groups().empty()) return {};
+    return mClient->Groups()[std::min(mGroup, mClient->Groups().size() - 1)].Code;
 }
 
 void RankingPanel::OnExit() {
@@ -54,6 +73,9 @@ void RankingPanel::Show() {
     SetActive(_EveryoneBtn ? _EveryoneBtn->GetNode() : nullptr, !off);
     SetActive(_GroupsBtn ? _GroupsBtn->GetNode() : nullptr, !off);
     SetActive(_GroupButtons, !off && !offline);
+    // The boxes have their own way back; the close button would show through their corner.
+    SetActive(_CloseBtn ? _CloseBtn->GetNode() : nullptr, mView == View::Board);
+    SetActive(_PlayerBtn ? _PlayerBtn->GetNode() : nullptr, !off);
     SetTab(_EveryoneBtn, !mGroups, _OnSprite, _OffSprite);
     SetTab(_GroupsBtn, mGroups, _OnSprite, _OffSprite);
 
@@ -117,11 +139,21 @@ void RankingPanel::Show() {
         SetActive(row.mine ? row.mine->GetNode() : nullptr, r.Me);
     }
     SetText(_GroupMessageText, off || offline ? std::string() : mClient->GroupMessage());
+    ShowGroupButtons(mGroups && !off && !offline && !mClient->Groups().empty());
     ShowCodeEntry();
+    ShowPlayerViews();
+}
+
+void RankingPanel::ShowGroupButtons(bool leave) {
+    SetActive(_LeaveGroupBtn ? _LeaveGroupBtn->GetNode() : nullptr, leave);
+    const std::vector<Vec3>& places = leave ? _ThreeButtonPlaces : _TwoButtonPlaces;
+    Button* buttons[] = {_CreateGroupBtn, _JoinGroupBtn, _LeaveGroupBtn};
+    for (size_t i = 0; i < places.size() && i < 3; ++i)
+        if (buttons[i]) buttons[i]->GetNode()->localPosition = places[i];
 }
 
 void RankingPanel::ShowCodeEntry() {
-    if (!_JoinBox || !_JoinBox->ActiveSelf()) return;
+    if (!_JoinBox || mView != View::Join) return;
     for (size_t i = 0; i < _CodeSlots.size(); ++i) SetText(_CodeSlots[i], i < mCode.size() ? mCode.substr(i, 1) : "");
     const std::string_view letters =
         mCode.size() < GroupCode::kLength ? GroupCode::LettersAt(mCode.size()) : std::string_view();
@@ -166,8 +198,7 @@ void RankingPanel::OnCreateGroupBtnClicked() {
 void RankingPanel::OnJoinGroupBtnClicked() {
     Log::Info("OnJoinGroupBtnClicked");
     mCode.clear();
-    SetActive(_JoinBox, true);
-    Show();
+    Open(View::Join);
 }
 
 void RankingPanel::OnCodeKey(size_t key) {
@@ -183,10 +214,7 @@ void RankingPanel::OnCodeDeleteBtnClicked() {
     ShowCodeEntry();
 }
 
-void RankingPanel::OnCodeCancelBtnClicked() {
-    SetActive(_JoinBox, false);
-    Show();
-}
+void RankingPanel::OnCodeCancelBtnClicked() { Open(View::Board); }
 
 void RankingPanel::OnCodeJoinBtnClicked() {
     Log::Info("OnCodeJoinBtnClicked:" + mCode);
@@ -198,10 +226,98 @@ void RankingPanel::OnCodeJoinBtnClicked() {
     mClient->JoinGroup(mCode);
     mGroups = true;
     mGroup = 0;
-    SetActive(_JoinBox, false);
-    Show();
+    Open(View::Board);
 }
 
 void RankingPanel::OnCloseBtnClicked() {
     if (GameManager* gm = GameManager::Instance(); gm && gm->UIManager()) gm->UIManager()->PopUIPanel();
+}
+
+void RankingPanel::OnLeaveGroupBtnClicked() {
+    mLeaving = ShownGroup();
+    if (mLeaving.empty()) return;
+    SetText(_LeaveText, fmt::format("退出小组 {0}？", mLeaving));
+    Open(View::Leave);
+}
+
+void RankingPanel::OnLeaveCancelBtnClicked() { Open(View::Board); }
+
+void RankingPanel::OnLeaveConfirmBtnClicked() {
+    Log::Info("OnLeaveConfirmBtnClicked:" + mLeaving);
+    if (mClient && !mLeaving.empty()) mClient->LeaveGroup(mLeaving);
+    mGroup = 0;
+    Open(View::Board);
+}
+
+// The player's own view, the nickname picker and the question before deleting.
+void RankingPanel::ShowPlayerViews() {
+    if (!mClient) return;
+    if (mView == View::Player) {
+        SetText(_NicknameText, mClient->Nickname().empty() ? std::string("还没有昵称，榜上显示为“匿名玩家”")
+                                                           : "昵称：" + mClient->Nickname());
+        // What became of the last request: the deletion's answer, else the nickname's.
+        const std::string& said = mClient->DeleteAsk().Message.empty() ? mClient->NameAsk().Message
+                                                                        : mClient->DeleteAsk().Message;
+        SetText(_PlayerMessageText, said);
+    } else if (mView == View::Name) {
+        if (mClient->NameAsk().Done) return Open(View::Player);
+        for (size_t i = 0; i < _NameBtns.size(); ++i) {
+            Button* button = _NameBtns[i];
+            SetActive(button->GetNode(), i < mNames.size());
+            if (i >= mNames.size()) continue;
+            SetText(button->GetNode()->Find("Text")->GetComponent<Text>(), mNames[i]);
+            SetTab(button, i == mPicked, _NameSprite, _OffSprite);
+        }
+        SetText(_NameMessageText, mClient->NameAsk().Message);
+    } else if (mView == View::Delete) {
+        if (mClient->DeleteAsk().Done) return Open(View::Player);
+        SetText(_DeleteMessageText, mClient->DeleteAsk().Message);
+    }
+}
+
+void RankingPanel::OnPlayerBtnClicked() {
+    if (mClient) mClient->ClearAsks();
+    Open(View::Player);
+}
+
+void RankingPanel::OnPlayerBackBtnClicked() { Open(View::Board); }
+
+void RankingPanel::OnNicknameBtnClicked() {
+    if (mClient) mClient->ClearAsks();
+    OnMoreNamesBtnClicked();
+    Open(View::Name);
+}
+
+void RankingPanel::OnName(size_t place) {
+    if (place >= mNames.size()) return;
+    mPicked = place;
+    ShowPlayerViews();
+}
+
+void RankingPanel::OnMoreNamesBtnClicked() {
+    mNames = RankNames::Draw(mNameDraws, _NameBtns.size());
+    mPicked = 0;
+    ShowPlayerViews();
+}
+
+void RankingPanel::OnNameCancelBtnClicked() { Open(View::Player); }
+
+void RankingPanel::OnNameSaveBtnClicked() {
+    if (!mClient || mPicked >= mNames.size()) return;
+    Log::Info("OnNameSaveBtnClicked");
+    mClient->SetNickname(mNames[mPicked]);
+    ShowPlayerViews();
+}
+
+void RankingPanel::OnDeleteMeBtnClicked() {
+    if (mClient) mClient->ClearAsks();
+    Open(View::Delete);
+}
+
+void RankingPanel::OnDeleteCancelBtnClicked() { Open(View::Player); }
+
+void RankingPanel::OnDeleteConfirmBtnClicked() {
+    Log::Info("OnDeleteConfirmBtnClicked");
+    if (mClient) mClient->DeletePlayer();
+    ShowPlayerViews();
 }

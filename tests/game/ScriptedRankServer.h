@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/HttpService.h"
 
@@ -19,6 +20,10 @@ struct ScriptedRankServer {
     std::map<std::string, nlohmann::json> runs;  // by run key
     std::string knownToken = kToken;
     int runStatus = 201;
+    std::string nickname;
+    std::string refuseNickname;  // the reason a nickname is refused with; empty: taken
+    std::vector<std::string> groups{"KAMURO"};
+    bool deleted = false;
 
     HttpResponse operator()(const HttpRequest& r) {
         HttpResponse out;
@@ -55,7 +60,23 @@ struct ScriptedRankServer {
                                                     {{"rank", 2}, {"nickname", ""}, {"score", 42}, {"me", true}}})}});
         if (r.method == "GET" && r.path.rfind("/me") == r.path.size() - 3 && r.path.rfind("/v1/days/", 0) == 0)
             return reply(200, {{"score", 42}, {"rank", 2}, {"players", 2}, {"percentile", 100}});
-        if (r.method == "GET" && r.path == "/v1/me") return reply(200, {{"id", "p1"}, {"groups", nlohmann::json::array({"KAMURO"})}});
+        if (r.method == "GET" && r.path == "/v1/me")
+            return reply(200, {{"id", "p1"}, {"nickname", nickname}, {"groups", groups}});
+        if (r.method == "PUT" && r.path == "/v1/me/nickname") {
+            if (!refuseNickname.empty())
+                return reply(400, {{"error", {{"code", "bad_nickname"}, {"message", "no"}, {"reason", refuseNickname}}}});
+            nickname = nlohmann::json::parse(r.body).at("nickname");
+            return reply(200, {{"nickname", nickname}});
+        }
+        if (r.method == "DELETE" && r.path == "/v1/groups/KAMURO/members/me") {
+            groups.clear();
+            return reply(200, {{"code", "KAMURO"}, {"left", true}});
+        }
+        if (r.method == "DELETE" && r.path == "/v1/me") {
+            deleted = true;
+            knownToken = "another-token";
+            return reply(200, {{"deleted", true}});
+        }
         if (r.method == "GET" && r.path.rfind("/v1/groups/KAMURO/days/", 0) == 0)
             return reply(200, {{"ranking", nlohmann::json::array({{{"rank", 1}, {"nickname", ""}, {"score", 42}, {"me", true}}})}});
         if (r.method == "POST" && r.path == "/v1/groups/BADOKE/members")

@@ -1,12 +1,16 @@
 // The game against the real server: a headless daily run that sends its run
 // through real HTTP and shows its rank, a wrong answer sent as the player chose
-// it and judged wrong there, and a run played while the server is down that
-// waits in the save folder's queue and goes once the server is back.
+// it and judged wrong there, a run played while the server is down that waits
+// in the save folder's queue and goes once the server is back, and the ranking
+// screen's own view: a nickname, leaving a group, deleting.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "LiveFixture.h"
+#include "flow/RankNames.h"
 
 namespace fs = std::filesystem;
 
@@ -85,4 +89,36 @@ TEST_F(LiveGame, ARunPlayedWhileTheServerIsDownWaitsInTheQueueAndGoesOnceItIsBac
         << out;
     EXPECT_NE(out.find("Ranking: run " + key + " taken"), std::string::npos) << out;
     EXPECT_EQ(Queue().find(key), std::string::npos);
+}
+
+TEST_F(LiveGame, ThePlayersOwnViewNamesLeavesAGroupAndDeletesThePlayerOnTheRealServer) {
+    const std::string opening = "wait 1\ntap RankingBtn\nwait 1\n";
+    const auto play = [&](const std::string& steps, std::string& out) {
+        const std::string file = saveDir + "/steps.txt";
+        std::ofstream(file) << opening << steps << "quit\n";
+        return s->RunGame({"--headless", "--script", file, "--save-dir", saveDir, "--rank-server", s->Address()}, out);
+    };
+    std::string out;
+    ASSERT_EQ(play("tap PlayerBtn\ntap NicknameBtn\ntap NameBtn_2\ntap NameSaveBtn\nwait 1\n"
+                   "tap PlayerBackBtn\ntap GroupsBtn\ntap CreateGroupBtn\nwait 1\n",
+                   out),
+              0)
+        << out;
+    std::ifstream in(saveDir + "/RankPlayer");
+    const auto player = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(player.is_object()) << out;
+    const std::string id = player.value("Id", "");
+    ASSERT_FALSE(id.empty()) << player.dump();
+    const std::string nickname = s->Sql("SELECT nickname FROM players WHERE id = '" + id + "'");
+    const auto names = RankNames::All();
+    EXPECT_NE(std::find(names.begin(), names.end(), nickname), names.end()) << "an offered name: " << nickname;
+    ASSERT_EQ(s->Sql("SELECT count(*) FROM group_members WHERE player_id = '" + id + "'"), "1") << out;
+
+    ASSERT_EQ(play("tap GroupsBtn\nwait 1\ntap LeaveGroupBtn\ntap LeaveConfirmBtn\nwait 1\n", out), 0) << out;
+    EXPECT_EQ(s->Sql("SELECT count(*) FROM group_members WHERE player_id = '" + id + "'"), "0") << out;
+
+    ASSERT_EQ(play("tap PlayerBtn\ntap DeleteMeBtn\ntap DeleteConfirmBtn\nwait 1\n", out), 0) << out;
+    EXPECT_NE(out.find("Ranking: the player is deleted"), std::string::npos) << out;
+    EXPECT_EQ(s->Sql("SELECT count(*) FROM players WHERE id = '" + id + "'"), "0");
+    EXPECT_FALSE(fs::exists(saveDir + "/RankPlayer")) << "the player is forgotten here too";
 }
