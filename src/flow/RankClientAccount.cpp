@@ -54,7 +54,7 @@ void RankClient::SetNickname(const std::string& nickname) {
             } else if (r.status == 401) {
                 mNameAsk.Message = kUnreachable;
             } else {
-                mNameAsk.Message = Unanswered(r) ? kUnreachable : "没能保存昵称";
+                mNameAsk.Message = r.status == 429 ? "请求太频繁，请稍后再试" : Unanswered(r) ? kUnreachable : "没能保存昵称";
             }
             Changed();
         });
@@ -75,7 +75,9 @@ void RankClient::DeletePlayer() {
         mDeleteAsk.Busy = false;
         // 401: the server knows this token no more, so nothing of it is left there.
         if (r.status == 200 || r.status == 401) return OnPlayerDeleted();
-        mDeleteAsk.Message = Unanswered(r) ? "连不上排行榜服务器，没有删除，请稍后再试" : "没能删除，请稍后再试";
+        mDeleteAsk.Message = r.status == 429 ? "请求太频繁，没有删除，请稍后再试"
+                             : Unanswered(r) ? "连不上排行榜服务器，没有删除，请稍后再试"
+                                             : "没能删除，请稍后再试";
         Changed();
     });
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "LiveFixture.h"
 #include "flow/RankNames.h"
@@ -94,6 +95,7 @@ TEST_F(LiveGame, ARunPlayedWhileTheServerIsDownWaitsInTheQueueAndGoesOnceItIsBac
 TEST_F(LiveGame, ThePlayersOwnViewNamesLeavesAGroupAndDeletesThePlayerOnTheRealServer) {
     const std::string opening = "wait 1\ntap RankingBtn\nwait 1\n";
     const auto play = [&](const std::string& steps, std::string& out) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));  // within the player's rate, set low for the flood test
         const std::string file = saveDir + "/steps.txt";
         std::ofstream(file) << opening << steps << "quit\n";
         return s->RunGame({"--headless", "--script", file, "--save-dir", saveDir, "--rank-server", s->Address()}, out);
