@@ -24,6 +24,7 @@
 
 #include "config/LevelCfg.h"
 #include "config/QuestionCfgBase.h"
+#include "content/IntroPicture.h"
 #include "model/Animal.h"
 #include "model/Food.h"
 #include "model/GameCommand.h"
@@ -80,10 +81,10 @@ struct QuestionKind {
     std::string_view AnswerPanel{};
     std::string_view VideoPanel{};
     // The card before the first level that asks this kind: how its question is
-    // answered, in a sentence, and the picture of the intro card's template
-    // that shows it ("CountPicture", ...).
+    // answered, in a sentence, and the picture that shows it, drawn by the
+    // intro card's template from this description.
     std::string_view IntroText{};
-    std::string_view IntroPicture{};
+    IntroPicture Picture{};
 };
 
 class QuestionKinds {

@@ -1,6 +1,7 @@
 // The table of question kinds. A new kind is one row here, its configuration
-// class, its question class, and its screens' templates (a picture-choice kind
-// shares the picture-choice screens and needs none of its own).
+// class (with its identity, KindInfo), its question class, and its screens'
+// templates (a picture-choice kind shares the picture-choice screens and needs
+// none of its own; its intro card's picture is described by the row).
 #include <algorithm>
 #include <fmt/format.h>
 
@@ -126,32 +127,30 @@ int32_t WhoGetFoodItems(const QuestionCfgBase&, const LevelCfg& level) {
 
 const std::vector<QuestionKind>& QuestionKinds::All() {
     static const std::vector<QuestionKind> kinds{
-        {.Id = StatQuestionCfg::kKind,
-         .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat, .ReadAnswer = &Q::ChosenForm::ReadCount, .Items = &CountItems,
+        {.Id = StatQuestionCfg::kKind, .Read = &ReadPlain<StatQuestionCfg>, .Build = &BuildStat,
+         .ReadAnswer = &Q::ChosenForm::ReadCount, .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
+         .VideoPanel = "StatVideoPanel", .IntroText = "记住每种动物各走过几只，问到时点一下数量。",
+         .Picture = {.Name = "CountPicture", .Style = IntroPicture::EStyle::Count}},
+        {.Id = StatStartWithFoodQuestionCfg::kKind, .Read = &ReadPlain<StatStartWithFoodQuestionCfg>,
+         .Build = &BuildStatStartWithFood, .ReadAnswer = &Q::ChosenForm::ReadCount, .Items = &CountItems,
          .AnswerPanel = "StatQuestionAnswerPanel", .VideoPanel = "StatVideoPanel",
-         .IntroText = "记住每种动物各走过几只，问到时点一下数量。", .IntroPicture = "CountPicture"},
-        {.Id = StatStartWithFoodQuestionCfg::kKind,
-         .Read = &ReadPlain<StatStartWithFoodQuestionCfg>, .Build = &BuildStatStartWithFood,
-         .ReadAnswer = &Q::ChosenForm::ReadCount,
-         .Items = &CountItems, .AnswerPanel = "StatQuestionAnswerPanel",
-         .VideoPanel = "StatVideoPanel",
-         .IntroText = "留意哪些动物一出场就带着食物，问到时点一下它们有几只。", .IntroPicture = "CarryPicture"},
-        {.Id = SequenceQuestionCfg::kKind,
-         .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence, .Check = &CheckSequence, .Build = &BuildSequence,
-         .ReadAnswer = &Q::SequenceQuestion::ReadChosen,
+         .IntroText = "留意哪些动物一出场就带着食物，问到时点一下它们有几只。",
+         .Picture = {.Name = "CarryPicture", .Style = IntroPicture::EStyle::Count, .Carrying = true}},
+        {.Id = SequenceQuestionCfg::kKind, .Fields = {"SequenceAnimalCnt"}, .Read = &ReadSequence,
+         .Check = &CheckSequence, .Build = &BuildSequence, .ReadAnswer = &Q::SequenceQuestion::ReadChosen,
          .Items = &SequenceItems, .AnswerPanel = "SequenceQuestionAnswerPanel", .VideoPanel = "SequenceVideoPanel",
-         .IntroText = "记住动物出场的先后，问到时把图片拖进格子排好顺序。", .IntroPicture = "OrderPicture"},
-        {.Id = PathQuestionCfg::kKind,
-         .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath, .ReadAnswer = &Q::PathQuestion::ReadChosen,
-         .Items = &PathItems, .AnswerPanel = "PathQuestionAnswerPanel", .VideoPanel = "PathVideoPanel",
-         .IntroText = "记住动物走过的路线，问到时选出画对的那张路线图。", .IntroPicture = "RoutePicture"},
-        {.Id = WhoGetFoodQuestionCfg::kKind,
-         .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood, .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood,
-         .ReadAnswer = &Q::WhoGetFoodQuestion::ReadChosen,
-         .PictureChoice = true, .Items = &WhoGetFoodItems,
-         .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
+         .IntroText = "记住动物出场的先后，问到时把图片拖进格子排好顺序。",
+         .Picture = {.Name = "OrderPicture", .Style = IntroPicture::EStyle::Order}},
+        {.Id = PathQuestionCfg::kKind, .Read = &ReadPlain<PathQuestionCfg>, .Build = &BuildPath,
+         .ReadAnswer = &Q::PathQuestion::ReadChosen, .Items = &PathItems, .AnswerPanel = "PathQuestionAnswerPanel",
+         .VideoPanel = "PathVideoPanel", .IntroText = "记住动物走过的路线，问到时选出画对的那张路线图。",
+         .Picture = {.Name = "RoutePicture", .Style = IntroPicture::EStyle::Route}},
+        {.Id = WhoGetFoodQuestionCfg::kKind, .Fields = {"FoodTypeCount"}, .Read = &ReadWhoGetFood,
+         .Check = &CheckWhoGetFood, .Build = &BuildWhoGetFood, .ReadAnswer = &Q::WhoGetFoodQuestion::ReadChosen,
+         .PictureChoice = true, .Items = &WhoGetFoodItems, .AnswerPanel = "WhoGetFoodQuestionAnswerPanel",
          .VideoPanel = "WhoGetFoodVideoPanel", .IntroText = "看清谁在路上吃到了食物，问到时点一下那只动物。",
-         .IntroPicture = "FoodPicture"},
+         .Picture = {.Name = "FoodPicture", .Style = IntroPicture::EStyle::Choice, .Subject = "Textures/Food/Food_Rabbit",
+                     .Question = "谁吃到了？", .Options = {"Dog", "Rabbit", "Panda"}, .Right = 1}},
     };
     return kinds;
 }

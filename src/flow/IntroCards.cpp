@@ -51,7 +51,7 @@ std::vector<IntroCardPage> IntroCards::Due(EGameState state, KindId* kindOut) co
         pages.push_back({.Title = "新题型",
                          .Name = std::string(kind->Id.Name()),
                          .Text = std::string(kind->IntroText),
-                         .Picture = std::string(kind->IntroPicture),
+                         .Picture = std::string(kind->Picture.Name),
                          .Skippable = false});
         if (kindOut) *kindOut = kind->Id;
     }

@@ -1,13 +1,15 @@
 // The intro card screen's template: a dimmed cover and one card with the title,
 // a kind's name in orange, the picture, the sentence, 知道了 and 跳过. The
 // pictures are composed of the game's own art: the first-start one shows the
-// parade on a bit of meadow and the timed question after it; the others show
-// each way of answering (a count tapped, animals carrying food counted,
-// pictures dragged into order, a route card picked, the animal that got the
-// food), one named as the kinds' table names it.
+// parade on a bit of meadow and the timed question after it; the others are
+// drawn as each row of the kinds' table describes its picture (IntroPicture),
+// in the style of its way of answering: a count tapped (animals carrying food
+// counted), pictures dragged into order, a route card picked, an animal picked.
 #include <cmath>
+#include <set>
 #include <string>
 
+#include "content/QuestionKind.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Polyline.h"
 #include "scene/Templates.h"
@@ -27,7 +29,7 @@ const Color kMarkFrame = Color::Hex("#3fae49ff");
 const Color kRoute = Color::Hex("#ff7f1fff");
 const Color kTrail = Color::Hex("#ffffffb0");
 
-std::string Animal(const char* kind) { return std::string("Textures/Animal/") + kind; }
+std::string Animal(std::string_view kind) { return "Textures/Animal/" + std::string(kind); }
 std::string Food(const char* kind) { return std::string("Textures/Food/Food_") + kind; }
 
 // A tile as the answer screens show their options, not to be tapped here.
@@ -45,7 +47,7 @@ void Mark(Node* on, Vec2 size) {
 }
 
 // A light frame behind an animal option; the right one is framed in green.
-Node* AnimalOption(Node* parent, std::string name, const char* kind, Vec3 at, bool right) {
+Node* AnimalOption(Node* parent, std::string name, std::string_view kind, Vec3 at, bool right) {
     Node* option = Widgets::Rect(parent, std::move(name), {190, 190}, at);
     if (right) Widgets::Block(option, "Frame", kMarkFrame, {200, 200});
     Widgets::Picture(option, "Slot", "Textures/UI/Slot", {190, 190});
@@ -104,8 +106,8 @@ void BuildLoopPicture(Node* pictures, IntroCardPanel* panel) {
 }
 
 // Animals above a row of number tiles, the right number framed and ticked.
-void BuildCountPicture(Node* pictures, IntroCardPanel* panel, const char* name, bool carrying) {
-    Node* p = PictureRoot(pictures, name, panel);
+void BuildCountPicture(Node* pictures, IntroCardPanel* panel, std::string name, bool carrying) {
+    Node* p = PictureRoot(pictures, std::move(name), panel);
     const char* kinds[3] = {"Rabbit", carrying ? "Panda" : "Rabbit", "Rabbit"};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 230;
@@ -124,8 +126,8 @@ void BuildCountPicture(Node* pictures, IntroCardPanel* panel, const char* name, 
 }
 
 // Pictures in the order they were shown, one dragged down into its numbered slot.
-void BuildOrderPicture(Node* pictures, IntroCardPanel* panel) {
-    Node* p = PictureRoot(pictures, "OrderPicture", panel);
+void BuildOrderPicture(Node* pictures, IntroCardPanel* panel, std::string name) {
+    Node* p = PictureRoot(pictures, std::move(name), panel);
     const char* shown[3] = {"Dog", "Rabbit", "Panda"};
     for (int i = 0; i < 3; ++i) {
         const float x = static_cast<float>(i - 1) * 250;
@@ -141,8 +143,8 @@ void BuildOrderPicture(Node* pictures, IntroCardPanel* panel) {
 }
 
 // Three route cards, the right one framed and ticked.
-void BuildRoutePicture(Node* pictures, IntroCardPanel* panel) {
-    Node* p = PictureRoot(pictures, "RoutePicture", panel);
+void BuildRoutePicture(Node* pictures, IntroCardPanel* panel, std::string name) {
+    Node* p = PictureRoot(pictures, std::move(name), panel);
     const Vec2 card{240, 330};
     const std::vector<Vec2> routes[3] = {{{-70, 120}, {70, -120}}, {{70, 120}, {0, -120}}, {{0, 120}, {-70, -120}}};
     for (int i = 0; i < 3; ++i) {
@@ -158,15 +160,27 @@ void BuildRoutePicture(Node* pictures, IntroCardPanel* panel) {
     }
 }
 
-// The food asked about, and the animal that got it among three.
-void BuildFoodPicture(Node* pictures, IntroCardPanel* panel) {
-    Node* p = PictureRoot(pictures, "FoodPicture", panel);
-    Widgets::Picture(p, "Food", Food("Rabbit"), {150, 150}, {-130, 170, 0});
-    Widgets::Label(p, "QuestionText", "谁吃到了？", Theme::kBodySize, Theme::kInk, {360, 100}, {110, 170, 0})->bold =
-        true;
-    const char* kinds[3] = {"Dog", "Rabbit", "Panda"};
+// The subject asked about (the food that was taken), the question beside it,
+// and the right animal among three.
+void BuildChoicePicture(Node* pictures, IntroCardPanel* panel, const IntroPicture& picture) {
+    Node* p = PictureRoot(pictures, std::string(picture.Name), panel);
+    Widgets::Picture(p, "Subject", std::string(picture.Subject), {150, 150}, {-130, 170, 0});
+    Widgets::Label(p, "QuestionText", std::string(picture.Question), Theme::kBodySize, Theme::kInk, {360, 100},
+                   {110, 170, 0})
+        ->bold = true;
     for (int i = 0; i < 3; ++i)
-        AnimalOption(p, "Option" + std::to_string(i + 1), kinds[i], {static_cast<float>(i - 1) * 250, -120, 0}, i == 1);
+        AnimalOption(p, "Option" + std::to_string(i + 1), picture.Options[static_cast<size_t>(i)],
+                     {static_cast<float>(i - 1) * 250, -120, 0}, i == picture.Right);
+}
+
+void BuildKindPicture(Node* pictures, IntroCardPanel* panel, const IntroPicture& picture) {
+    const std::string name(picture.Name);
+    switch (picture.Style) {
+        case IntroPicture::EStyle::Count: BuildCountPicture(pictures, panel, name, picture.Carrying); break;
+        case IntroPicture::EStyle::Order: BuildOrderPicture(pictures, panel, name); break;
+        case IntroPicture::EStyle::Route: BuildRoutePicture(pictures, panel, name); break;
+        case IntroPicture::EStyle::Choice: BuildChoicePicture(pictures, panel, picture); break;
+    }
 }
 
 std::unique_ptr<Node> BuildIntroCardPanel() {
@@ -184,11 +198,10 @@ std::unique_ptr<Node> BuildIntroCardPanel() {
 
     Node* pictures = Widgets::Rect(card, "Pictures", kPictureSize, {0, kPictureY, 0});
     BuildLoopPicture(pictures, panel);
-    BuildCountPicture(pictures, panel, "CountPicture", false);
-    BuildCountPicture(pictures, panel, "CarryPicture", true);
-    BuildOrderPicture(pictures, panel);
-    BuildRoutePicture(pictures, panel);
-    BuildFoodPicture(pictures, panel);
+    std::set<std::string_view> drawn;
+    for (const QuestionKind& kind : QuestionKinds::All())
+        if (!kind.Picture.Name.empty() && drawn.insert(kind.Picture.Name).second)
+            BuildKindPicture(pictures, panel, kind.Picture);
 
     panel->_BodyText = Widgets::Label(card, "BodyText", "", Theme::kBodySize, Theme::kInk, {820, 230}, {0, -370, 0});
 

@@ -80,7 +80,7 @@ TEST_F(IntroCardsTest, ANewPlayerMeetsBothCardsBeforeLevelOneAndNeverAgain) {
     EXPECT_EQ(TextOf("TitleText"), "新题型");
     EXPECT_EQ(TextOf("NameText"), std::string(kind->Id.Name()));
     EXPECT_EQ(TextOf("BodyText"), std::string(kind->IntroText));
-    EXPECT_EQ(ShownPicture(), std::string(kind->IntroPicture));
+    EXPECT_EQ(ShownPicture(), std::string(kind->Picture.Name));
     EXPECT_EQ(Find("SkipBtn"), nullptr) << "only the first card offers to skip";
 
     Tap("GotItBtn");
@@ -194,6 +194,6 @@ TEST_F(IntroCardsTest, EveryKindsPictureIsInTheCardsTemplate) {
     EXPECT_TRUE(has(IntroCards::FirstStartPage().Picture));
     for (const QuestionKind& kind : QuestionKinds::All()) {
         EXPECT_FALSE(kind.IntroText.empty()) << kind.Id.Stored();
-        EXPECT_TRUE(has(kind.IntroPicture)) << kind.Id.Stored() << ": no picture " << kind.IntroPicture;
+        EXPECT_TRUE(has(kind.Picture.Name)) << kind.Id.Stored() << ": no picture " << kind.Picture.Name;
     }
 }
