@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -34,12 +35,10 @@ std::string ContentHash::Of(const std::string& dir) {
     std::sort(files.begin(), files.end());
     Fnv fnv;
     for (const std::string& file : files) {
-        std::ifstream in(fs::path(dir) / file, std::ios::binary);
-        if (!in) return "";
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return "";
+        const std::optional<std::string> bytes = FileBytes::Read((fs::path(dir) / file).string());
+        if (!bytes) return "";
         fnv.Add(file);
-        fnv.Add(bytes);
+        fnv.Add(*bytes);
     }
     return fmt::format("{:016x}", fnv.h);
 }

@@ -1,9 +1,10 @@
 // Reading the ranking server's address and checking it.
 #include "config/RankingSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
+
+#include "platform/core/FileBytes.h"
 
 namespace {
 bool IsHostChar(char c) {
@@ -40,11 +41,9 @@ std::string RankingSettings::UrlProblem(std::string_view url) {
 
 bool RankingSettings::Load(const std::string& path, RankingSettings& out, std::string& error) {
     out = RankingSettings{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return true;
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::optional<std::string> text = FileBytes::Read(path);
+    if (!text) return true;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) {
         error = std::string(kFile) + " is not a JSON object";
         return false;

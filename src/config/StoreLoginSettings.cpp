@@ -1,10 +1,10 @@
 // Reading and checking the store login settings.
 #include "config/StoreLoginSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/StandInStoreAccountService.h"
 
 bool StoreLoginSettings::IsValidClientId(std::string_view id) {
@@ -25,11 +25,9 @@ std::string StoreLoginSettings::Problem() const {
 
 bool StoreLoginSettings::Load(const std::string& path, StoreLoginSettings& out, std::string& error) {
     out = StoreLoginSettings{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return true;
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::optional<std::string> text = FileBytes::Read(path);
+    if (!text) return true;
+    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) {
         error = path + " is not a JSON object";
         return false;

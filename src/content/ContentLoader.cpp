@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "config/JsonFields.h"
@@ -12,6 +11,7 @@
 #include "content/QuestionKind.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"
+#include "platform/core/FileBytes.h"
 
 using nlohmann::json;
 
@@ -89,17 +89,13 @@ bool ContentLoader::ReadText(const std::string& file, std::string& text) {
         Error(file, 0, "", fmt::format("is {} bytes, above the limit of {} for a content file", size, kMaxFileBytes));
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    text.clear();
-    char chunk[1 << 16];
-    while (in && text.size() <= kMaxFileBytes) {
-        in.read(chunk, sizeof chunk);
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-    }
-    if (in.bad() || (!in && !in.eof())) {
+    std::optional<std::string> read = FileBytes::Read(path.string(), kMaxFileBytes);
+    if (!read) {
+        text.clear();
         Error(file, 0, "", "cannot be read");
         return false;
     }
+    text = std::move(*read);
     if (text.size() > kMaxFileBytes) {  // it grew after the size was taken
         Error(file, 0, "", fmt::format("is above the limit of {} bytes for a content file", kMaxFileBytes));
         return false;

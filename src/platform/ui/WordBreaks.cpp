@@ -3,11 +3,11 @@
 #include "platform/ui/WordBreaks.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/core/AssetPaths.h"
 #include "platform/core/BoundedJson.h"
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Utf8.h"
 
@@ -92,15 +92,13 @@ const WordBreaks& WordBreaks::Shipped() {
     loaded = true;
     root = AssetPaths::Root();
     const std::string path = AssetPaths::Resolve(kFile);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> bytes = FileBytes::Read(path);
+    if (!bytes) {
         table = {};
         Log::Warning("word breaks: \"" + path + "\" cannot be read; lines break between any two characters");
         return table;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (std::string error; !table.Parse(bytes.str(), error))
+    if (std::string error; !table.Parse(*bytes, error))
         Log::Warning("word breaks: \"" + path + "\" is broken (" + error + "); lines break between any two characters");
     return table;
 }
