@@ -162,7 +162,7 @@ const packs = [packed.filter((a) => a.first), packed.filter((a) => !a.first)].ma
   return {webp: writePack(base, list, 'webp'), png: writePack(base, list, 'png')};
 });
 
-for (const file of ['manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) {
+for (const file of ['manifest.webmanifest', 'icon-48.png', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png']) {
   fs.copyFileSync(path.join(page, file), path.join(site, file));
 }
 
@@ -193,10 +193,11 @@ function fill(template, values) {
   return out;
 }
 const html = fill(read(path.join(page, 'index.html')).toString(),
-  {'@BUILD@': scriptJson(buildInfo), '@RUNTIME@': runtime, '@LOADER@': loader});
+  {'@BUILD@': scriptJson(buildInfo), '@RUNTIME@': runtime, '@LOADER@': loader, '@WASM@': wasm,
+    '@MENU_PACK@': packs[0].webp.file, '@PROGRAM@': js});
 fs.writeFileSync(path.join(site, 'index.html'), html);
 
-const common = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+const common = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-48.png', 'icon-192.png', 'icon-512.png',
   'icon-maskable-512.png', ...Object.values(buildInfo.streams)];
 const files = {webp: [...common, ...packs.map((p) => p.webp.file)], png: [...common, ...packs.map((p) => p.png.file)]};
 const worker = fill(read(path.join(page, 'sw.js')).toString(),

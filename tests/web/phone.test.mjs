@@ -214,7 +214,7 @@ describe('loading', () => {
       // Everything the page had received by then, but the tab's icon, which the browser fetches for itself.
       bytes: [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
         .filter((r) => r.responseEnd <= performance.getEntriesByName('mp-first-frame')[0].startTime &&
-          !r.name.endsWith('/icon-192.png'))
+          !r.name.endsWith('/icon-48.png'))
         .reduce((n, r) => n + r.encodedBodySize, 0),
     }));
     assert.ok(at.bytes <= 600e3, `${at.bytes} bytes before the menu`);

@@ -38,14 +38,25 @@
     return;
   }
 
-  // ---- progress over the bytes the menu waits for
+  // ---- progress over the bytes the menu waits for, shown at most once a frame
+  // (the bytes come in many small pieces on a slow link)
   let total = build.wasmSize;
   let done = 0;
-  function progress(bytes) {
-    done += bytes;
+  let shown = -1;
+  let showing = false;
+  function showProgress() {
+    showing = false;
     const pct = Math.min(100, Math.floor(done * 100 / Math.max(1, total)));
+    if (pct === shown) return;
+    shown = pct;
     $('fill').style.width = pct + '%';
     $('percent').textContent = '正在加载… ' + pct + '%';
+  }
+  function progress(bytes) {
+    done += bytes;
+    if (showing) return;
+    showing = true;
+    requestAnimationFrame(showProgress);
   }
 
   // Fetches a file, counting its bytes as they arrive when `counted`; null when
@@ -72,6 +83,31 @@
     let at = 0;
     for (const p of parts) { bytes.set(p, at); at += p.length; }
     return bytes;
+  }
+
+  // Counts a response's bytes as they arrive, reading a copy of its body.
+  async function countBytes(response) {
+    if (!response.body || !response.body.getReader) return;
+    const reader = response.body.getReader();
+    for (let step = await reader.read(); !step.done; step = await reader.read()) progress(step.value.length);
+  }
+
+  // The program, compiled by the browser while its bytes arrive where it can
+  // (no script stands between the link and the compiler); a copy of the
+  // response counts the progress, another is kept for the offline copy.
+  async function fetchProgram() {
+    const response = await fetch(build.wasm);
+    if (!response.ok) throw new Error('no program');
+    const kept = response.clone();
+    if (WebAssembly.compileStreaming && (response.headers.get('Content-Type') || '').startsWith('application/wasm')) {
+      const counted = countBytes(response.clone()).catch(function () { /* the bar only */ });
+      const compiled = await WebAssembly.compileStreaming(response);
+      void counted;
+      return {compiled: compiled, kept: kept};
+    }
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    progress(bytes.length);
+    return {compiled: await WebAssembly.compile(bytes), kept: kept};
   }
 
   async function decodeImage(bytes, type) {
@@ -162,9 +198,7 @@
     try {
       if (window.caches) {
         const cache = await caches.open('memory-parade-' + build.version);
-        await Promise.all(fetched.map(function (f) {
-          return cache.put(f.url, new Response(f.bytes, {headers: {'Content-Type': f.type}}));
-        }));
+        await Promise.all(fetched.map(function (f) { return cache.put(f.url, f.response); }));
       }
       await navigator.serviceWorker.register('sw.js?pictures=' + variant);
     } catch (err) {
@@ -189,14 +223,13 @@
     }
     // The program compiles while the menu's assets arrive and decode.
     const fetched = [];
-    const program = fetchBytes(build.wasm, true).then(function (bytes) {
-      if (!bytes) throw new Error('no program');
-      fetched.push({url: build.wasm, bytes: bytes, type: 'application/wasm'});
-      return WebAssembly.compile(bytes);
-    });
+    const packResponse = function (bytes) {
+      return new Response(bytes, {headers: {'Content-Type': 'application/octet-stream'}});
+    };
+    const program = fetchProgram();
     const firstBytes = await fetchBytes(first.file, true);
     if (!firstBytes || firstBytes.length !== first.size) throw new Error('the asset pack ' + first.file + ' is missing');
-    fetched.push({url: first.file, bytes: firstBytes, type: 'application/octet-stream'});
+    fetched.push({url: first.file, response: packResponse(firstBytes)});
     await unpack(first, firstBytes, type);
     rt.attach($('game'));
     rt.onFirstFrame = function () {
@@ -205,14 +238,15 @@
       window.dispatchEvent(new Event('mp-first-frame'));
       const restLoaded = rest ? loadRest(rest, type) : Promise.resolve(null);
       restLoaded.then(function (bytes) {
-        if (bytes) fetched.push({url: rest.file, bytes: bytes, type: 'application/octet-stream'});
+        if (bytes) fetched.push({url: rest.file, response: packResponse(bytes)});
         performance.mark('mp-all-assets');
         window.dispatchEvent(new Event('mp-all-assets'));
         if (bytes || !rest) return keepOffline(fetched, variant);
         return null;
       });
     };
-    const compiled = await program;
+    const {compiled, kept} = await program;
+    fetched.push({url: build.wasm, response: kept});
     await rt.saveLock;
     performance.mark('mp-loaded');
     window['Module'] = {

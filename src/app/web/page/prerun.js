@@ -3,10 +3,15 @@
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   performance.mark('mp-program');
   var files = Module['mpFiles'] || [];
+  var folders = {};
   for (var i = 0; i < files.length; ++i) {
     var path = files[i][0];
     var slash = path.lastIndexOf('/');
-    if (slash > 0) FS.createPath('/', path.substring(1, slash), true, true);
+    var folder = path.substring(1, slash);
+    if (slash > 0 && !folders[folder]) {
+      FS.createPath('/', folder, true, true);
+      folders[folder] = true;
+    }
     FS.writeFile(path, files[i][1]);
   }
   Module['mpFiles'] = null;

@@ -119,7 +119,11 @@
       if (!startSource(v) && !loop) v.wanted = false;
       return;
     }
-    if (!v.el) v.el = new Audio();
+    if (!v.el) {
+      // Fetched when it first plays, not while the start needs the link.
+      v.el = new Audio();
+      v.el.preload = 'none';
+    }
     if (v.el.getAttribute('src') !== clip.url) v.el.src = clip.url;
     v.el.loop = loop;
     v.el.volume = Math.max(0, Math.min(1, volume));
