@@ -4,7 +4,9 @@
 // a WebP and a PNG variant of its pictures, the manifest, the icons and the
 // offline worker listing the files of this build under one version. Every
 // file that compresses is also written as .br and .gz beside it, for a server
-// that sends them as they are. Writes BUILD/sizes.txt.
+// that sends them as they are. BUILD/site-test is the same site around the
+// test build's program (BUILD/test-program), which the browser tests load.
+// Writes BUILD/sizes.txt (of the site).
 // Usage: node package-site.mjs --build BUILD --root SOURCE_ROOT
 import {createHash} from 'node:crypto';
 import {execFileSync} from 'node:child_process';
@@ -166,18 +168,7 @@ for (const file of ['manifest.webmanifest', 'icon-48.png', 'icon-192.png', 'icon
   fs.copyFileSync(path.join(page, file), path.join(site, file));
 }
 
-const version = hash(Object.values(code).map((c) => c.name).join() +
-  packs.map((p) => p.webp.file + p.png.file).join() + assets.filter((a) => a.stream).map((a) => a.stream).join());
 const strip = (p) => ({file: p.file, size: p.size, entries: p.entries});
-const buildInfo = {
-  version,
-  js,
-  wasm,
-  wasmSize: code['memory-parade.wasm'].bytes.length,
-  packs: packs.map((p) => ({webp: strip(p.webp), png: strip(p.png)})),
-  pictures: Object.fromEntries(assets.filter((a) => a.size).map((a) => [a.path, a.size])),
-  streams: Object.fromEntries(assets.filter((a) => a.stream).map((a) => [a.path, a.stream])),
-};
 
 // Text put into a page or a script as it is: a function as the replacement, so
 // `$` in the text means nothing; JSON inside a <script> element also has its
@@ -192,32 +183,73 @@ function fill(template, values) {
   }
   return out;
 }
-const html = fill(read(path.join(page, 'index.html')).toString(),
-  {'@BUILD@': scriptJson(buildInfo), '@RUNTIME@': runtime, '@LOADER@': loader, '@WASM@': wasm,
-    '@MENU_PACK@': packs[0].webp.file, '@PROGRAM@': js});
-fs.writeFileSync(path.join(site, 'index.html'), html);
 
-const common = ['./', js, wasm, runtime, loader, 'manifest.webmanifest', 'icon-48.png', 'icon-192.png', 'icon-512.png',
-  'icon-maskable-512.png', ...Object.values(buildInfo.streams)];
-const files = {webp: [...common, ...packs.map((p) => p.webp.file)], png: [...common, ...packs.map((p) => p.png.file)]};
-const worker = fill(read(path.join(page, 'sw.js')).toString(),
-  {"'@VERSION@'": scriptJson(version), '/* @FILES@ */ {webp: [], png: []}': scriptJson(files)});
-fs.writeFileSync(path.join(site, 'sw.js'), worker);
+// The page and the offline worker of a site in `dir` whose program is {js, wasm, wasmSize}:
+// the site's version and the two files.
+function writePage(dir, program) {
+  const streams = assets.filter((a) => a.stream).map((a) => a.stream);
+  const version = hash([program.js, program.wasm, runtime, loader].join() +
+    packs.map((p) => p.webp.file + p.png.file).join() + streams.join());
+  const buildInfo = {
+    version,
+    js: program.js,
+    wasm: program.wasm,
+    wasmSize: program.wasmSize,
+    packs: packs.map((p) => ({webp: strip(p.webp), png: strip(p.png)})),
+    pictures: Object.fromEntries(assets.filter((a) => a.size).map((a) => [a.path, a.size])),
+    streams: Object.fromEntries(assets.filter((a) => a.stream).map((a) => [a.path, a.stream])),
+  };
+  const html = fill(read(path.join(page, 'index.html')).toString(),
+    {'@BUILD@': scriptJson(buildInfo), '@RUNTIME@': runtime, '@LOADER@': loader, '@WASM@': program.wasm,
+      '@MENU_PACK@': packs[0].webp.file, '@PROGRAM@': program.js});
+  fs.writeFileSync(path.join(dir, 'index.html'), html);
+  const common = ['./', program.js, program.wasm, runtime, loader, 'manifest.webmanifest', 'icon-48.png',
+    'icon-192.png', 'icon-512.png', 'icon-maskable-512.png', ...streams];
+  const files = {webp: [...common, ...packs.map((p) => p.webp.file)], png: [...common, ...packs.map((p) => p.png.file)]};
+  const worker = fill(read(path.join(page, 'sw.js')).toString(),
+    {"'@VERSION@'": scriptJson(version), '/* @FILES@ */ {webp: [], png: []}': scriptJson(files)});
+  fs.writeFileSync(path.join(dir, 'sw.js'), worker);
+  return {version, files: ['index.html', 'sw.js'].map((f) => path.join(dir, f))};
+}
 
 // Pre-compressed copies of what compresses, for a server that sends them as they are.
 const compressible = /\.(html|js|wasm|pack|json|webmanifest)$/;
 const siteFiles = (dir) => fs.readdirSync(dir, {withFileTypes: true})
   .flatMap((e) => (e.isDirectory() ? siteFiles(path.join(dir, e.name)) : [path.join(dir, e.name)]));
-for (const file of siteFiles(site)) {
-  if (!compressible.test(file)) continue;
-  const bytes = read(file);
-  const br = zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
-    [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
-  const gz = zlib.gzipSync(bytes, {level: 9});
-  // Only where it pays: pictures in a pack hardly shrink.
-  if (br.length < bytes.length * 0.95) fs.writeFileSync(file + '.br', br);
-  if (gz.length < bytes.length * 0.95) fs.writeFileSync(file + '.gz', gz);
+function compress(files) {
+  for (const file of files) {
+    if (!compressible.test(file)) continue;
+    const bytes = read(file);
+    const br = zlib.brotliCompressSync(bytes, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}});
+    const gz = zlib.gzipSync(bytes, {level: 9});
+    // Only where it pays: pictures in a pack hardly shrink.
+    if (br.length < bytes.length * 0.95) fs.writeFileSync(file + '.br', br);
+    if (gz.length < bytes.length * 0.95) fs.writeFileSync(file + '.gz', gz);
+  }
 }
+const {version} = writePage(site, {js, wasm, wasmSize: code['memory-parade.wasm'].bytes.length});
+compress(siteFiles(site));
+
+// The test site: the same files (linked), with the test program and its page and worker.
+const testSite = path.join(build, 'site-test');
+fs.rmSync(testSite, {recursive: true, force: true});
+const own = new Set([js, wasm, 'index.html', 'sw.js'].flatMap((f) => [f, f + '.br', f + '.gz']));
+for (const file of siteFiles(site)) {
+  const rel = path.relative(site, file);
+  if (own.has(rel)) continue;
+  fs.mkdirSync(path.dirname(path.join(testSite, rel)), {recursive: true});
+  fs.linkSync(file, path.join(testSite, rel));
+}
+const testProgram = {};
+for (const ext of ['.js', '.wasm']) {
+  const bytes = read(path.join(build, 'test-program', `memory-parade${ext}`));
+  const name = `memory-parade.${hash(bytes)}${ext}`;
+  fs.writeFileSync(path.join(testSite, name), bytes);
+  testProgram[ext.slice(1)] = name;
+  if (ext === '.wasm') testProgram.wasmSize = bytes.length;
+}
+compress([...writePage(testSite, testProgram).files, ...['js', 'wasm'].map((k) => path.join(testSite, testProgram[k]))]);
 
 // Sizes: as stored and as sent (the .br copy where there is one).
 const sent = (name) => {
@@ -237,7 +269,7 @@ const rows = [
   row('menu assets (WebP pictures)', [packs[0].webp.file]),
   row('other assets (WebP pictures)', [packs[1].webp.file]),
   row('menu assets (PNG pictures)', [packs[0].png.file]),
-  row('music (streams)', Object.values(buildInfo.streams)),
+  row('music (streams)', assets.filter((a) => a.stream).map((a) => a.stream)),
 ];
 const first = rows[0].wire + rows[1].wire + rows[2].wire + rows[3].wire;
 const lines = rows.map((r) => r.line);

@@ -280,12 +280,12 @@ describe('faults', () => {
     await page.goto(base + '?test=1');
     await page.waitForFunction(() => document.getElementById('loading').hidden, null, {timeout: 30000});
     assert.equal(await page.evaluate(() => typeof window.mpTest), 'undefined');
-    // The page and its scripts; the program keeps its read-outs, which do nothing until enabled.
+    // The page, its scripts and the program: the read-outs are the test build's only.
     const pageFiles = fs.readdirSync(path.join(buildDir, 'site'))
-      .filter((f) => f === 'index.html' || /^(loader|mp-runtime)\..*\.js$/.test(f));
-    assert.equal(pageFiles.length, 3);
+      .filter((f) => f === 'index.html' || /^(loader|mp-runtime|memory-parade)\..*\.(js|wasm)$/.test(f));
+    assert.equal(pageFiles.length, 5);
     for (const file of pageFiles) {
-      const text = fs.readFileSync(path.join(buildDir, 'site', file), 'utf8');
+      const text = fs.readFileSync(path.join(buildDir, 'site', file), 'latin1');
       assert.ok(!text.includes('mpTest') && !text.includes('mp_test'), `${file} names the test hook`);
     }
     await context.close();

@@ -1,7 +1,7 @@
-// What the browser tests share: the site served by scripts/serve-web (its
-// pre-compressed files, its request log kept), Debian's chromium with its
-// default autoplay policy, phone settings, the test hook injected into each
-// page, and moves by touch. BUILD is MP_WEB_BUILD, else build-web beside the
+// What the browser tests share: the test site (the site around the test
+// build's program) served by scripts/serve-web (its pre-compressed files, its
+// request log kept), Debian's chromium with its default autoplay policy, phone
+// settings, the test hook injected into each page, and moves by touch. BUILD is MP_WEB_BUILD, else build-web beside the
 // tests; screenshots go to BUILD/screenshots.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
@@ -14,13 +14,15 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const repo = path.resolve(here, '..', '..');
 export const buildDir = path.resolve(process.env.MP_WEB_BUILD || path.join(repo, 'build-web'));
 export const site = path.join(buildDir, 'site');
+// The site around the test build's program, which has the hook's read-outs; the tests load it.
+export const testSite = path.join(buildDir, 'site-test');
 export const shots = path.join(buildDir, 'screenshots');
 export const chromiumPath = process.env.MP_CHROMIUM || '/usr/bin/chromium';
 export const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const hookScript = fs.readFileSync(path.join(here, 'hook.js'), 'utf8');
 
 // scripts/serve-web on a free port; `log` holds its request lines as {method, path, status, bytes, coding}.
-export function startServer(dir = site) {
+export function startServer(dir = testSite) {
   return new Promise((resolve, reject) => {
     const child = spawn('python3', [path.join(repo, 'scripts', 'serve-web'), '--port', '0', '--log', dir],
       {stdio: ['ignore', 'pipe', 'pipe']});
@@ -50,7 +52,8 @@ export function startServer(dir = site) {
 }
 
 export async function launch() {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), `no web build in ${site}: run scripts/play --web --build-only`);
+  assert.ok(fs.existsSync(path.join(testSite, 'index.html')),
+    `no web build in ${testSite}: run scripts/play --web --build-only`);
   fs.mkdirSync(shots, {recursive: true});
   // Playwright and headless mode let every page play sound; Chromium's default policy on a
   // phone's screen waits for a gesture.
