@@ -16,11 +16,14 @@
 #include "platform/core/PrintableText.h"
 
 namespace {
-std::string LoadLine(const CurveLevel& l) {
-    std::string questions;
-    for (const auto& q : l.Load.Questions) questions += fmt::format("{}{} {}", questions.empty() ? "" : ", ", q.Name, q.Items);
-    return fmt::format("level {:>2}: load {} ({}), {} walking, one answer in {:.1f}% of plays", l.Level, l.Load.Items,
-                       questions, l.Load.Walking, l.OneAnswer * 100);
+// Writes one level's line into `out` (a line for each of many levels: one buffer, no strings).
+void LoadLine(const CurveLevel& l, fmt::memory_buffer& out) {
+    out.clear();
+    fmt::format_to(std::back_inserter(out), "level {:>2}: load {} (", l.Level, l.Load.Items);
+    for (size_t i = 0; i < l.Load.Questions.size(); ++i)
+        fmt::format_to(std::back_inserter(out), "{}{} {}", i ? ", " : "", l.Load.Questions[i].Name, l.Load.Questions[i].Items);
+    fmt::format_to(std::back_inserter(out), "), {} walking, one answer in {:.1f}% of plays\n", l.Load.Walking,
+                   l.OneAnswer * 100);
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
@@ -43,12 +46,14 @@ int RunCheckContent(const CommandLine& cmd) {
     }
     // A level at a time: the measures of large content are printed, not held (unless charted).
     DifficultyCurve curve;
+    fmt::memory_buffer line;
     std::vector<CurveLevel> levels;
     std::vector<ContentError> warnings;
     for (const auto& source : content.Levels) {
         if (!source.Cfg) continue;
         CurveLevel level = curve.Next(content, source);
-        std::printf("%s\n", LoadLine(level).c_str());
+        LoadLine(level, line);
+        std::fwrite(line.data(), 1, line.size(), stdout);
         curve.Warn(level, warnings);
         if (!cmd.curveFile.empty()) levels.push_back(std::move(level));
     }

@@ -8,16 +8,22 @@
 #include "engine/OneAnswerSampler.h"
 
 namespace {
-// Everything of a level that its plays read: two levels with the same key play alike.
+// Everything of a level that its plays read, as bytes: two levels with the same key play alike.
 std::string PlayKey(const LevelCfg& level) {
-    std::string key = fmt::format("{} {} {} {}", level.TotalCount, level.Interval,
-                                  level.AnimalTypeCount, level.IsHelpStr);
+    std::string key;
+    auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(level.TotalCount);
+    add(level.Interval);
+    add(level.AnimalTypeCount);
+    add(level.IsHelpStr);
     for (const auto* list : {&level.BeginPosList, &level.EndPosList, &level.FoodPosList}) {
-        key += '|';
-        for (const std::string_view point : *list) key.append(point) += ',';
+        add(list->size());
+        for (const std::string_view point : *list) {
+            add(point.size());
+            key.append(point);
+        }
     }
-    key += '|';
-    for (const auto& cfg : level.QuestionCfgList) key += fmt::format("{},", static_cast<const void*>(cfg.get()));
+    for (const auto& cfg : level.QuestionCfgList) add(cfg.get());
     return key;
 }
 }  // namespace
@@ -56,11 +62,11 @@ void DifficultyCurve::Warn(const CurveLevel& l, std::vector<ContentError>& warni
     const QuestionLoad* heaviest = nullptr;
     for (const auto& q : load.Questions)
         if (q.Kind == load.Heaviest && q.Items == load.Items) heaviest = heaviest ? heaviest : &q;
-    const std::string what = heaviest ? fmt::format("\"{}\"", heaviest->Name) : std::string("its question");
+    auto what = [&] { return heaviest ? fmt::format("\"{}\"", heaviest->Name) : std::string("its question"); };
 
     if (load.Items > MemoryLoad::kHoldable)
         warn("QuestionCfgList", fmt::format("{} asks a player to hold {} items, above the {} a person can hold",
-                                            what, load.Items, MemoryLoad::kHoldable));
+                                            what(), load.Items, MemoryLoad::kHoldable));
     if (!mFirst && load.Items > mHighest + MemoryLoad::kStep)
         warn("QuestionCfgList", fmt::format("load {} is {} above every level before it (at most {} more at a time)",
                                             load.Items, load.Items - mHighest, MemoryLoad::kStep));
