@@ -77,7 +77,17 @@ def run(args, env=None, first_frame=False, ok_codes=(0,), wrap=True, steps=None)
             values = line.group(1).split()
             for name, value in zip(values[::2], values[1::2]):
                 steps[name] = float(value) - start_mono if float(value) > 0 else float("nan")
-    return wall, peak, stdout, stderr
+    return Ran((wall, peak, stdout, stderr), usage.ru_utime + usage.ru_stime)
+
+
+class Ran(tuple):
+    """What run() gives: (wall, peak, stdout, stderr), and .cpu, the CPU seconds of the process
+    and its children, which a loaded machine inflates far less than the wall clock."""
+
+    def __new__(cls, values, cpu):
+        ran = super().__new__(cls, values)
+        ran.cpu = cpu
+        return ran
 
 
 def window_env():
@@ -166,12 +176,15 @@ class Bench:
                 "--save-dir", save]
         return args + (["--content", content] if content else [])
 
+    def callgrind(self, args):
+        """Callgrind's instruction count of a whole run, its output file, and the run's standard error."""
+        out = os.path.join(self.scratch, "callgrind.out")
+        _, _, _, err = run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + args)
+        return int(re.search(r"Collected : (\d+)", err).group(1)), out, err
+
     def instructions(self, levels):
         """Callgrind's instruction count per simulated second of a whole run, start-up included."""
-        out = os.path.join(self.scratch, "callgrind.out")
-        _, _, _, err = run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] +
-                           self.headless_args(levels, self.save_dir()))
-        total = int(re.search(r"Collected : (\d+)", err).group(1))
+        total, out, err = self.callgrind(self.headless_args(levels, self.save_dir()))
         top = subprocess.run(["callgrind_annotate", "--inclusive=no", out], capture_output=True, text=True).stdout
         return total / simulated(err), self.top_functions(top, 6)
 
@@ -217,10 +230,13 @@ class Bench:
             result[n] = {
                 "check_s": med(r[0] for r in check), "check_mib": med(r[1] / 1024 for r in check),
                 "py_s": med(r[0] for r in py), "py_mib": med(r[1] / 1024 for r in py),
-                "start_s": med(r[0] for r in start),
+                "check_cpu": med(r.cpu for r in check), "py_cpu": med(r.cpu for r in py),
+                "start_s": med(r[0] for r in start), "start_mib": med(r[1] / 1024 for r in start),
+                "start_ir": self.callgrind(self.game_start_args(folder))[0],
             }
-        shipped_start = [run(self.game_start_args(None))[0] for _ in range(max(3, self.runs // 3))]
-        return result, med(shipped_start)
+        shipped_start = [run(self.game_start_args(None)) for _ in range(max(3, self.runs // 3))]
+        return result, {"s": med(r[0] for r in shipped_start), "mib": med(r[1] / 1024 for r in shipped_start),
+                        "ir": self.callgrind(self.game_start_args(None))[0]}
 
     def game_start_args(self, content):
         args = [self.binary, "--headless", "--seed", "1", "--max-seconds", "0.1", "--save-dir", self.save_dir()]
@@ -358,18 +374,28 @@ def main():
          f"RAM disk {speeds['ram']:,.0f}", f"{speeds['disk'] / speeds['ram']:.2f}x", "-", "-"),
     ]
     for n, c in content.items():
-        rows.append((f"`--check-content` at {n:,} levels", f"{c['check_s']:.2f} s, {c['check_mib']:.1f} MiB",
-                     f"Python's json {c['py_s']:.2f} s, {c['py_mib']:.1f} MiB",
-                     f"{c['check_s'] / c['py_s']:.2f}x, {c['check_mib'] / c['py_mib']:.2f}x",
+        time_ok, mib_ok = c["check_s"] <= 0.5 * c["py_s"], c["check_mib"] <= 30
+        misses = ([] if time_ok else [f"{c['check_s'] / c['py_s'] / 0.5:.1f}x the time"]) + \
+                 ([] if mib_ok else [f"{c['check_mib'] - 30:.0f} MiB over"])
+        rows.append((f"`--check-content` at {n:,} levels",
+                     f"{c['check_s']:.2f} s ({c['check_cpu']:.2f} s CPU), {c['check_mib']:.1f} MiB",
+                     f"Python's json {c['py_s']:.2f} s ({c['py_cpu']:.2f} s CPU), {c['py_mib']:.1f} MiB",
+                     f"{c['check_s'] / c['py_s']:.2f}x ({c['check_cpu'] / c['py_cpu']:.2f}x CPU), "
+                     f"{c['check_mib'] / c['py_mib']:.2f}x",
                      "<= 0.5x time, <= 30 MiB" if n == 100000 else "-",
-                     verdict(c["check_s"] <= 0.5 * c["py_s"] and c["check_mib"] <= 30,
-                             f"{c['check_s'] / c['py_s'] / 0.5:.1f}x the time, {c['check_mib'] - 30:+.0f} MiB")
-                     if n == 100000 else "-"))
+                     verdict(time_ok and mib_ok, ", ".join(misses)) if n == 100000 else "-"))
     for n, c in content.items():
-        ratio = c["start_s"] / start36
-        rows.append((f"Game start at {n:,} levels", f"{c['start_s'] * 1e3:.0f} ms", f"36 levels {start36 * 1e3:.0f} ms",
-                     f"{ratio:.2f}x", "<= 1.2x" if n == max(content) else "-",
+        ratio = c["start_s"] / start36["s"]
+        rows.append((f"Game start at {n:,} levels", f"{c['start_s'] * 1e3:.0f} ms, {c['start_mib']:.1f} MiB",
+                     f"36 levels {start36['s'] * 1e3:.0f} ms, {start36['mib']:.1f} MiB",
+                     f"{ratio:.2f}x, {c['start_mib'] / start36['mib']:.2f}x", "<= 1.2x" if n == max(content) else "-",
                      verdict(ratio <= 1.2, f"{ratio / 1.2:.2f}x the target") if n == max(content) else "-"))
+    for n, c in content.items():
+        ratio = c["start_ir"] / start36["ir"]
+        rows.append((f"Game start at {n:,} levels (callgrind)", f"{c['start_ir'] / 1e6:,.1f} million instructions",
+                     f"36 levels {start36['ir'] / 1e6:,.1f} million", f"{ratio:.1f}x",
+                     "<= 1.2x" if n == max(content) else "-",
+                     verdict(ratio <= 1.2, f"{ratio / 1.2:.0f}x the target") if n == max(content) else "-"))
     if web:
         total_gz = sum(gz for _, gz in web.values())
         detail = ", ".join(f"{n} {raw / 1024:.0f} KiB ({gz / 1024:.0f} KiB gzip)" for n, (raw, gz) in web.items())
