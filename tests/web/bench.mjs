@@ -8,6 +8,7 @@
 // busy machine weighs on both alike; each figure is the median of its runs.
 import fs from 'node:fs';
 import net from 'node:net';
+import os from 'node:os';
 import path from 'node:path';
 import lighthouse from 'lighthouse';
 import {chromium} from 'playwright-core';
@@ -159,6 +160,8 @@ async function lighthouseRun(url) {
   }
 }
 
+// The machine's load, written beside the figures: the throttled CPU is slowed on top of it.
+const loadAtStart = os.loadavg()[0];
 const game = await startServer(site);
 const bare = await startServer(path.join(repo, 'tests', 'web', 'bare'));
 const browser = await chromium.launch({executablePath: chromiumPath, args: ['--no-sandbox']});
@@ -252,7 +255,9 @@ const lines = [
   `the HTTP cache; medians of ${runs} runs each. Lighthouse ${lh[0].version} runs with its mobile`,
   'defaults on the same chromium, median of 3 runs.',
   '',
-  `Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC.`,
+  `Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC, the machine's load (1-minute ` +
+    `average) ${loadAtStart.toFixed(0)} at the start and ${os.loadavg()[0].toFixed(0)} at the end on ` +
+    `${os.cpus().length} cores.`,
   '',
   '| Figure | Game | Baseline in the same run | Ratio | Target | Verdict |',
   '|---|---|---|---|---|---|',
