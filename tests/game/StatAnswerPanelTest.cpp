@@ -3,6 +3,7 @@
 // tap with the wrong-answer sequence.
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "QuestionAnswerFixture.h"
@@ -161,7 +162,11 @@ TEST_F(StatAnswerPanelTest, ARightTapIsLoggedAndLeadsToWin) {
 TEST_F(StatAnswerPanelTest, AWrongTapMarksItAtOnceTheRightOneHalfASecondLaterThenMaybeLose) {
     panel = Ask<StatQuestionAnswerPanel>(Question(true, "All_Food", 0));
     ASSERT_NE(Button(0), nullptr) << "0 is offered when it is the answer";
+    std::vector<nlohmann::json> answered;
+    const auto token = gm->OnAnswered.Add([&](const nlohmann::json& chosen) { answered.push_back(chosen); });
     Tap("AnswerBtn_2");
+    gm->OnAnswered.Remove(token);
+    EXPECT_EQ(answered, (std::vector<nlohmann::json>{nlohmann::json{{"count", 2}}})) << "the count chosen, not the right one";
     const int64_t clickedAt = Now();
     EXPECT_TRUE(log.Contains("OnAnswerBtnClicked:2"));
     EXPECT_TRUE(log.Contains("回答错误"));

@@ -2,6 +2,8 @@
 // text per food, the fixed options with captions and pictures, the ten-second
 // limit, and the judging of a tap (with nobody as an answer) with the
 // wrong-answer sequence; and the screen with fewer options than buttons.
+#include <nlohmann/json.hpp>
+
 #include "QuestionAnswerFixture.h"
 #include "answer/PictureChoiceAnswerPanel.h"
 #include "content/QuestionKind.h"
@@ -88,12 +90,16 @@ TEST_F(WhoGetFoodAnswerPanelTest, OptionsAreAlwaysRabbitPandaDogNoneWithCaptions
 
 TEST_F(WhoGetFoodAnswerPanelTest, TheLimitIsTenSecondsAndATimeoutMarksNothing) {
     panel = AskFood(Question(EFoodType::Food_Panda, std::nullopt));
+    std::vector<nlohmann::json> answered;
+    const auto token = gm->OnAnswered.Add([&](const nlohmann::json& chosen) { answered.push_back(chosen); });
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "10");
     harness.StepFrames(599);
     EXPECT_NE(gm->GetState(), EGameState::MaybeLose);
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, "1");
     harness.StepFrame();
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose);
+    gm->OnAnswered.Remove(token);
+    EXPECT_EQ(answered, (std::vector<nlohmann::json>{nullptr})) << "a time-out chose nothing";
     EXPECT_EQ(panel->_CountDownLine->_CountDownText->text, CountDownLine::kTimeUpText);
     // Late: the right option (nobody took the food) is shown, nothing is marked wrong.
     for (auto* b : panel->_OptionBtns) {
@@ -117,7 +123,12 @@ struct JudgeTest : WhoGetFoodAnswerPanelTest, ::testing::WithParamInterface<TapC
 TEST_P(JudgeTest, ATapIsRightOnlyOnTheWinnersKind) {
     const TapCase& c = GetParam();
     panel = AskFood(Question(EFoodType::Food_Rabbit, c.winner));
+    std::vector<nlohmann::json> answered;
+    const auto token = gm->OnAnswered.Add([&](const nlohmann::json& chosen) { answered.push_back(chosen); });
     Tap(std::string("AnswerBtn_") + c.tapped);
+    gm->OnAnswered.Remove(token);
+    // The answered event carries the animal picked, right or wrong, not the button's place.
+    EXPECT_EQ(answered, (std::vector<nlohmann::json>{nlohmann::json{{"animal", c.tapped}}}));
     const int64_t clickedAt = Now();
     EXPECT_TRUE(log.Contains(std::string("OnAnswerBtnClicked:") + c.tapped));
     EXPECT_TRUE(log.Contains(std::string("Question Animal Type:") + c.rightType));
