@@ -16,7 +16,7 @@ void AnimalDrag::SetData(const Param& param) {
         Log::Error("AnimalDrag: no animal view at \"" + _AnimalViewPrefab + "\"");
         return;
     }
-    node->localPosition = {0, 0, 0};
+    node->SetLocalPosition({0, 0, 0});
     // A still picture takes no food: dragged over the map's food below the
     // screen, it must not touch it.
     if (auto* area = node->GetComponent<TriggerArea2D>()) area->enabled = false;

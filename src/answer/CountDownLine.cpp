@@ -46,7 +46,7 @@ void CountDownLine::FireMove(float duration) {
     mFireTween = Tween::Value(fire, 0.0f, 1.0f, duration, [fire, target, fromLocal](float t) {
                      const Vec3 to = fire->Parent() ? fire->Parent()->WorldToLocal(target->Position())
                                                     : target->Position();
-                     fire->localPosition = fromLocal + (to - fromLocal) * t;
+                     fire->SetLocalPosition(fromLocal + (to - fromLocal) * t);
                  }).SetEase(Ease::Linear);
 }
 

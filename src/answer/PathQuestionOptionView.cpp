@@ -57,7 +57,7 @@ void PathQuestionOptionView::Enlarge(bool enlarged) {
     mMove.Kill();
     mScale.Kill();
     if (enlarged) {
-        mRestPosition = card->localPosition;
+        mRestPosition = card->LocalPosition();
         mRestSibling = card->SiblingIndex();
         card->SetAsLastSibling();  // in front of the other cards
         mMove = Tween::LocalMove(card, _HoldPosition, kHoldTweenSeconds);

@@ -41,7 +41,7 @@ void PictureChoiceAnswerPanel::ShowOptions(const std::vector<PictureOption>& opt
         button->GetNode()->name = OptionBtnName(options[i].Value);
         button->SetText(options[i].Caption);
         button->SetIcon(options[i].Picture);
-        if (places && i < places->size()) button->GetNode()->localPosition = (*places)[i];
+        if (places && i < places->size()) button->GetNode()->SetLocalPosition((*places)[i]);
         if (Button* tap = button->GetButton()) tap->onClick.Add([this, button] { OnAnswerBtnClicked(button); });
     }
 }

@@ -82,7 +82,7 @@ Routine QuestionAnswerPanel::PlayerRightAnimaltion(AnswerButtonView* btn) {
     PlayAnswerAudio(true);
     if (_RightBurstGO) {
         _RightBurstGO->SetActive(true);
-        _RightBurstGO->localScale = {kBurstFromScale, kBurstFromScale, 1};
+        _RightBurstGO->SetLocalScale({kBurstFromScale, kBurstFromScale, 1});
         Tween::Scale(_RightBurstGO, 1.0f, kBurstSeconds);
     }
     co_await WaitSeconds{kRightMarkPause};

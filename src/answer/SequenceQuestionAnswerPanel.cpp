@@ -99,12 +99,12 @@ Routine SequenceQuestionAnswerPanel::RefreshAnimalDrags() {
         node->name = kAnimalDragName + std::to_string(i + 1);
         drag->SetData({shuffled[i], [this] { AnimlDragChangedCallback(); }});
         Node* slot = options[i]->GetNode();
-        Log::Info(fmt::format("option slot {0}: {1},{2}", i + 1, slot->localPosition.x, slot->localPosition.y));
+        Log::Info(fmt::format("option slot {0}: {1},{2}", i + 1, slot->LocalPosition().x, slot->LocalPosition().y));
         // A row scaled down to fit the screen scales its pictures alike.
         const Vec3 slotScale = slot->LossyScale(), contentScale = _AnimalDragContent->LossyScale();
         if (contentScale.x != 0 && contentScale.y != 0)
-            node->localScale = {node->localScale.x * slotScale.x / contentScale.x,
-                                node->localScale.y * slotScale.y / contentScale.y, 1};
+            node->SetLocalScale({node->LocalScale().x * slotScale.x / contentScale.x,
+                                 node->LocalScale().y * slotScale.y / contentScale.y, 1});
         if (auto* move = node->GetComponent<MoveItem>()) move->PlaceAt(slot->Position(), false);
         else node->SetPosition(slot->Position());
         mAnimalDragList.push_back(drag);

@@ -24,7 +24,7 @@ const Color kWhite{255, 255, 255, 255};
 
 Node* Place(Node& parent, const std::string& name, Vec2 at, Vec2 size) {
     Node* n = parent.AddChild(name);
-    n->localPosition = {at.x, at.y, 0};
+    n->SetLocalPosition({at.x, at.y, 0});
     n->size = size;
     return n;
 }

@@ -48,17 +48,17 @@ void TransitionNumber::StopCount(bool isWithAnima) {
     Node* node = GetNode();
     Tween::Kill(node);
     mCountTween = {};
-    node->localRotation = mRestRotation;
+    node->SetLocalRotation(mRestRotation);
     mCurNum = mShownNum;
     if (!isWithAnima) {
         if (SoundManager* sound = SoundManager::Instance()) sound->StopSorceAudio();
-        node->localScale = kRestScale;
+        node->SetLocalScale(kRestScale);
     }
 }
 
 void TransitionNumber::PlayAnima(float duration) {
     Node* node = GetNode();
-    mRestRotation = node->localRotation;
+    mRestRotation = node->LocalRotation();
     Tween::Scale(node, Vec3::One(), kPopSeconds);
     mCountTween = Tween::Value(
                       node, [this] { return static_cast<float>(mCurNum); }, static_cast<float>(mTargetNum), duration,
@@ -74,7 +74,7 @@ void TransitionNumber::FinishCount() {
     Node* node = GetNode();
     Tween::Kill(node);  // the count, its pop and its shake
     mCountTween = {};
-    node->localRotation = mRestRotation;
+    node->SetLocalRotation(mRestRotation);
     OnPlayAnimaFinish();
 }
 

@@ -34,7 +34,7 @@ void AnimalView::SetData(const Param& param) {
                                                                : nullptr;
         if (body) {
             mAnimalBodyView = body->GetComponent<AnimalBodyView>();
-            body->localPosition = {0, 0, 0};
+            body->SetLocalPosition({0, 0, 0});
         } else {
             Log::Error(fmt::format("AnimalView: no body for the kind {0}",
                                    Model::Animal::ToString(mParam.Animal->Type)));

@@ -13,7 +13,7 @@ void PathView::SetData(Vec3 beginPos, Vec3 endPos, bool isWithAnimation) {
     const Vec3 endLocal = node->WorldToLocal(endPos);
     const Vec2 from{beginLocal.x, beginLocal.y};
     SetPoints(from, from);
-    node->localPosition = {0, 0, 0};
+    node->SetLocalPosition({0, 0, 0});
     if (!isWithAnimation) {
         SetPoints(from, {endLocal.x, endLocal.y});
         return;

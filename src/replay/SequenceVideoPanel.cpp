@@ -70,8 +70,8 @@ void SequenceVideoPanel::CreateAnimal(const Command::GameCommandPtr& obj) {
     Node* node = Resources::Instantiate(_AnimalView, mAnimalSlotList[k]->GetNode());
     auto* view = node ? node->GetComponent<AnimalView>() : nullptr;
     if (!view) return;
-    node->localPosition = {0, 0, 0};
-    node->localScale = {_AnimalViewScale, _AnimalViewScale, 1.0f};
+    node->SetLocalPosition({0, 0, 0});
+    node->SetLocalScale({_AnimalViewScale, _AnimalViewScale, 1.0f});
     view->SetData(AnimalView::Param{body->Animal});
     mAnimalViewList.push_back(view);
 }

@@ -107,7 +107,7 @@ AnswerButtonView* PictureOptionButton(Node* parent, std::string name, const char
     // which alone stays for an option without a picture.
     Node* caption = view->_Text->GetNode();
     caption->size = {size.x - 40, fontSize * 1.4f};
-    caption->localPosition = {0, -size.y / 2 + fontSize * 0.95f, 0};
+    caption->SetLocalPosition({0, -size.y / 2 + fontSize * 0.95f, 0});
     const Vec3 centre{0, fontSize * 0.55f, 0};
     Node* slot = Widgets::Picture(node, "Slot", "Textures/UI/Slot", {pictureSize, pictureSize}, centre)->GetNode();
     view->_Icon = Widgets::Picture(node, "Icon", "", {pictureSize * 0.9f, pictureSize * 0.9f}, centre);

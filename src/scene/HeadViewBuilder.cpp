@@ -32,7 +32,7 @@ HeadView* BuildHeadView(Node* canvasRoot) {
     Widgets::Picture(root.get(), "Star", "Textures/UI/Star", {110, 110}, {-190, 0, 0});
     Text* label = Widgets::Label(root.get(), "SorceText", "0", kNumberFontSize, Theme::kInk, {800, 240}, {40, 0, 0});
     label->bold = true;
-    label->GetNode()->localScale = {0.5f, 0.5f, 1.0f};
+    label->GetNode()->SetLocalScale({0.5f, 0.5f, 1.0f});
     auto* number = label->GetNode()->AddComponent<TransitionNumber>();
 
     auto* head = root->AddComponent<HeadView>();

@@ -48,7 +48,7 @@ std::unique_ptr<Node> BuildStartFromToggle(int index) {
     constexpr float kRowStep = 155;
     auto root = std::make_unique<Node>(fmt::format("StartFromToggle_{0}", index));
     root->size = kSize;
-    root->localPosition = {index % 2 == 0 ? -258.0f : 258.0f, kRowStep - kRowStep * static_cast<float>(index / 2), 0};
+    root->SetLocalPosition({index % 2 == 0 ? -258.0f : 258.0f, kRowStep - kRowStep * static_cast<float>(index / 2), 0});
     auto* card = root->AddComponent<Image>();
     card->sprite = "Textures/UI/Panel";
     card->type = ImageType::Sliced;
@@ -120,7 +120,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     Button* resume =
         Widgets::TextButton(startRow, "ResumeRunBtn", "继续", Theme::kButtonBlue, {500, kStartHeight});
     Node* resumeCaption = resume->GetNode()->Find("Text");
-    resumeCaption->localPosition.y = 34;
+    resumeCaption->SetLocalY(34);
     resumeCaption->size.y = 90;
     panel->_ResumeRunText = resumeCaption->GetComponent<Text>();
     panel->_ResumeRunText->fontSize = 64;
@@ -153,7 +153,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     Button* daily = Widgets::TextButton(root.get(), "DailyBtn", "每日挑战", Theme::kButtonOrange, {380, 150});
     PinToCorner(daily->GetNode(), {1, 0}, 40);
     Node* caption = daily->GetNode()->Find("Text");
-    caption->localPosition.y = 28;
+    caption->SetLocalY(28);
     caption->size.y = 70;
     caption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
     panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kNoteSize,
@@ -166,7 +166,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     PinToCorner(ranking->GetNode(), {0, 0}, 40);
     ranking->GetNode()->GetComponent<Anchor>()->offset.x += 240 + 40;
     Node* rankingCaption = ranking->GetNode()->Find("Text");
-    rankingCaption->localPosition.y = 28;
+    rankingCaption->SetLocalY(28);
     rankingCaption->size.y = 70;
     rankingCaption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
     panel->_RankingStateText = Widgets::Label(ranking->GetNode(), "RankingStateText", "", Theme::kNoteSize,

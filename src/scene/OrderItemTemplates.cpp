@@ -47,7 +47,7 @@ std::unique_ptr<Node> BuildDrag() {
     area->color = Theme::kClear;
     area->raycastTarget = true;  // presses and the drop's hit test find the picture by it
     Node* content = Widgets::Rect(root.get(), "ViewContent", kDragSize);
-    content->localScale = {kViewScale, kViewScale, 1};
+    content->SetLocalScale({kViewScale, kViewScale, 1});
     auto* drag = root->AddComponent<AnimalDrag>();
     drag->_AnimalViewPrefab = FieldPrefabs::kAnimalView;
     drag->_ViewContent = content;

@@ -17,8 +17,8 @@ std::unique_ptr<Node> BuildPassedStartLevelPanel() {
 
     Node* card = Widgets::Card(root.get(), "Card", {920, 1000})->GetNode();
 
-    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {150, 150}, {-190, 490, 0})->GetNode()->localRotation = 15;
-    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {150, 150}, {190, 490, 0})->GetNode()->localRotation = -15;
+    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {150, 150}, {-190, 490, 0})->GetNode()->SetLocalRotation(15);
+    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {150, 150}, {190, 490, 0})->GetNode()->SetLocalRotation(-15);
     Widgets::Picture(card, "Star", "Textures/UI/Star", {210, 210}, {0, 530, 0});
     Widgets::Label(card, "Title", "解锁新起点！", Theme::kTitleSize, Theme::kInk, {820, 130}, {0, 300, 0})->bold = true;
     panel->_DescText = Widgets::Label(card, "DescText", "", Theme::kBodySize, Theme::kInk, {800, 260}, {0, 70, 0});

@@ -61,7 +61,7 @@ void BuildKindRows(Node* content, ProgressPanel* panel) {
     for (size_t k = 0; k < kinds.size(); ++k) {
         Node* row = Widgets::Rect(content, fmt::format("Kind_{0}", kinds[k].Id.Stored()), {940, kRowStep - 10},
                                   {0, layout.CentreY(k), 0});
-        row->localScale = {layout.scale, layout.scale, 1};
+        row->SetLocalScale({layout.scale, layout.scale, 1});
         Widgets::Label(row, "Name", std::string(kinds[k].Id.Name()), Theme::kSmallSize, Theme::kInk, {200, 60},
                        {-370, 22, 0}, TextAlign::MiddleLeft);
         panel->_TimeTexts.push_back(Widgets::Label(row, "TimeText", "", Theme::kNoteSize, Theme::kInkSoft,

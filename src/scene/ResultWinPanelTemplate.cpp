@@ -17,8 +17,8 @@ std::unique_ptr<Node> BuildResultWinPanel() {
 
     Node* card = Widgets::Card(root.get(), "Card", {920, 1240}, {0, -40, 0})->GetNode();
 
-    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {170, 170}, {-210, 600, 0})->GetNode()->localRotation = 15;
-    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {170, 170}, {210, 600, 0})->GetNode()->localRotation = -15;
+    Widgets::Picture(card, "StarLeft", "Textures/UI/Star", {170, 170}, {-210, 600, 0})->GetNode()->SetLocalRotation(15);
+    Widgets::Picture(card, "StarRight", "Textures/UI/Star", {170, 170}, {210, 600, 0})->GetNode()->SetLocalRotation(-15);
     Widgets::Picture(card, "Star", "Textures/UI/Star", {240, 240}, {0, 640, 0});
     Widgets::Label(card, "Title", "全部通关！", Theme::kTitleSize, Theme::kInk, {820, 130}, {0, 410, 0})->bold = true;
     Widgets::Label(card, "Praise", "太厉害了，每一关都难不倒你！", Theme::kBodySize, Theme::kInkSoft, {800, 90},
@@ -28,7 +28,7 @@ std::unique_ptr<Node> BuildResultWinPanel() {
     score->bold = true;
     panel->_SorceText = score;
     Node* badge = Widgets::Block(card, "NewMaxSorce", Theme::kAlert, {200, 80}, {290, 175, 0})->GetNode();
-    badge->localRotation = 8;
+    badge->SetLocalRotation(8);
     Widgets::Label(badge, "Text", "新纪录！", Theme::kSmallSize, Theme::kWhite, {190, 70})->bold = true;
     panel->_NewMaxSorceGO = badge;
     panel->_MaxSorceText =

@@ -66,7 +66,7 @@ void Build(Node* root, VideoPanel* panel) {
 
 void ShrinkMap(VideoPanel* panel, float scale) {
     Node* map = panel->_MapView->GetNode();
-    map->localScale = {scale, scale, 1.0f};
+    map->SetLocalScale({scale, scale, 1.0f});
     if (auto* anchor = map->GetComponent<Anchor>()) anchor->offset = {0, kMapBottomMargin + kMapHalfHeight * scale};
 }
 

@@ -10,7 +10,7 @@ namespace Widgets {
 Node* Rect(Node* parent, std::string name, Vec2 size, Vec3 position) {
     Node* node = parent->AddChild(std::move(name));
     node->size = size;
-    node->localPosition = position;
+    node->SetLocalPosition(position);
     return node;
 }
 

@@ -70,7 +70,7 @@ void DailyResultPanel::ShowToast(bool copied) {
     Tween::Kill(_CopiedToast);
     if (_CopiedText) _CopiedText->text = copied ? "已复制" : "无法复制";
     _CopiedToast->SetActive(true);
-    _CopiedToast->localScale = {0.7f, 0.7f, 1};
+    _CopiedToast->SetLocalScale({0.7f, 0.7f, 1});
     Node* toast = _CopiedToast;
     Tween::Scale(toast, 1.0f, 0.15f)
         .AppendInterval(kToastSeconds - 0.15f)

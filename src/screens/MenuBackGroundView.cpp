@@ -33,7 +33,7 @@ void MenuBackGroundView::CouldMove() {
     const float w = _Could->size.x;
     const float W = ScreenWidth(_Could);
     Log::Info(fmt::format("sizeDelta:{0} width:{1}", w, W));
-    _Could->localPosition.x = (w + W) * 0.5f;
+    _Could->SetLocalX((w + W) * 0.5f);
     const auto life = Life();
     Tween::LocalMoveX(_Could, -(w + W) * 0.5f, kCloudSeconds).OnComplete([this, life] {
         if (!life.expired()) CouldMove();
@@ -42,7 +42,7 @@ void MenuBackGroundView::CouldMove() {
 
 void MenuBackGroundView::SunRotato() {
     if (!_Sun) return;
-    _Sun->localRotation = 0;
+    _Sun->SetLocalRotation(0);
     const auto life = Life();
     Tween::RotateZ(_Sun, kSunTurn, kSunSeconds).OnComplete([this, life] {
         if (!life.expired()) SunRotato();

@@ -33,7 +33,7 @@ void ResultLosePanel::OnEnter(const std::any& param) {
         _AnswerText->text = words.empty() ? std::string() : kRightAnswerPrefix + words;
     }
     if (_Card) {
-        _Card->localScale = {_EnterScale, _EnterScale, 1};
+        _Card->SetLocalScale({_EnterScale, _EnterScale, 1});
         Tween::Scale(_Card, 1.0f, _EnterSeconds);
     }
     if (_InputGuard) {

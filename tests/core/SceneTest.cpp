@@ -2,9 +2,12 @@
 // lifecycle, destruction at once and at the end of the frame, templates.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Harness.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -45,32 +48,80 @@ void ExpectNear(Vec3 a, Vec3 b) {
 
 TEST_F(SceneTest, WorldPositionAppliesParentScaleAndRotation) {
     Node* parent = harness.Root().AddChild("parent");
-    parent->localPosition = {100, 50, 0};
-    parent->localScale = {2, 2, 1};
-    parent->localRotation = 90;
+    parent->SetLocalPosition({100, 50, 0});
+    parent->SetLocalScale({2, 2, 1});
+    parent->SetLocalRotation(90);
     Node* child = parent->AddChild("child");
-    child->localPosition = {10, 0, 0};
+    child->SetLocalPosition({10, 0, 0});
     ExpectNear(child->Position(), {100, 70, 0});  // (10,0) scaled to (20,0), turned to (0,20)
     EXPECT_FLOAT_EQ(child->Rotation(), 90);
     EXPECT_FLOAT_EQ(child->LossyScale().x, 2);
 
     child->SetPosition({80, 50, 0});
-    ExpectNear(child->localPosition, {0, 10, 0});
+    ExpectNear(child->LocalPosition(), {0, 10, 0});
     ExpectNear(child->Position(), {80, 50, 0});
 }
 
 TEST_F(SceneTest, SetParentCanKeepTheWorldPosition) {
     Node* a = harness.Root().AddChild("a");
-    a->localPosition = {10, 10, 0};
+    a->SetLocalPosition({10, 10, 0});
     Node* b = harness.Root().AddChild("b");
-    b->localPosition = {-5, 0, 0};
+    b->SetLocalPosition({-5, 0, 0});
     Node* c = a->AddChild("c");
-    c->localPosition = {1, 2, 0};
+    c->SetLocalPosition({1, 2, 0});
     c->SetParent(b, true);
     ExpectNear(c->Position(), {11, 12, 0});
     EXPECT_EQ(c->Parent(), b);
     c->SetParent(a, false);
     ExpectNear(c->Position(), {26, 22, 0});
+}
+
+// The kept world frames against the walk through the parents, bit for bit,
+// after each change above the read node, some read half way down first.
+TEST_F(SceneTest, KeptWorldFramesFollowEveryChangeAboveTheNode) {
+    Node* a = harness.Root().AddChild("a");
+    Node* b = a->AddChild("b");
+    Node* c = b->AddChild("c");
+    Node* d = c->AddChild("d");
+    Node* e = harness.Root().AddChild("e");
+    e->SetLocalPosition({-40, 7, 0});
+    e->SetLocalRotation(30);
+    d->SetLocalPosition({3, 4, 1});
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the top moved", [&] { a->SetLocalPosition({10, 20, 0}); }},
+        {"the middle turned", [&] { b->SetLocalRotation(45); }},
+        {"the middle read, then the top scaled", [&] {
+             (void)c->Position();
+             a->SetLocalScale({2, 3, 1});
+         }},
+        {"the same value set again", [&] { b->SetLocalRotation(45); }},
+        {"a coordinate moved", [&] { c->SetLocalY(-8); }},
+        {"moved under another parent", [&] { c->SetParent(e, false); }},
+        {"the new parent turned", [&] { e->SetLocalRotation(-60); }},
+        {"the old parent moved, which no longer counts", [&] { b->SetLocalPosition({500, 500, 0}); }},
+        {"the node itself moved by world position", [&] { d->SetPosition({1, 2, 0}); }},
+        {"taken out, read alone and put back", [&] {
+             std::unique_ptr<Node> out = c->Detach();
+             (void)d->Position();
+             b->AddChild(std::move(out));
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const Vec3 kept = d->Position(), keptScale = d->LossyScale();
+        const float keptRotation = d->Rotation();
+        FrameCaches::SetEnabled(false);
+        const Vec3 walked = d->Position(), walkedScale = d->LossyScale();
+        const float walkedRotation = d->Rotation();
+        FrameCaches::SetEnabled(true);
+        EXPECT_EQ(std::memcmp(&kept, &walked, sizeof kept), 0);
+        EXPECT_EQ(std::memcmp(&keptScale, &walkedScale, sizeof kept), 0);
+        EXPECT_EQ(std::memcmp(&keptRotation, &walkedRotation, sizeof keptRotation), 0);
+    }
 }
 
 TEST_F(SceneTest, LifecycleRunsAwakeStartUpdateInOrder) {

@@ -27,14 +27,14 @@ TEST_F(TweenTest, LinearMoveStartsTheFrameAfterItIsMadeAndArrivesOnTime) {
 TEST_F(TweenTest, DefaultEaseIsOutQuad) {
     Tween::LocalMoveX(node, 100, 1.0f);
     harness.StepFrames(5);
-    EXPECT_NEAR(node->localPosition.x, 75, 1e-3);  // t(2 - t) at one half
+    EXPECT_NEAR(node->LocalPosition().x, 75, 1e-3);  // t(2 - t) at one half
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenFirstAdvances) {
     Tween::Scale(node, 2.0f, 1.0f).SetEase(Ease::Linear);
-    node->localScale = {0, 0, 0};  // changed after the tween was made, before it ran
+    node->SetLocalScale({0, 0, 0});  // changed after the tween was made, before it ran
     harness.StepFrames(5);
-    EXPECT_NEAR(node->localScale.x, 1.0f, 1e-4);
+    EXPECT_NEAR(node->LocalScale().x, 1.0f, 1e-4);
 }
 
 TEST_F(TweenTest, CompletionRunsOnceAtTheEnd) {
@@ -65,8 +65,8 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatNodesTweens) {
     Tween::LocalMoveX(other, 10, 1.0f).SetEase(Ease::Linear);
     EXPECT_EQ(Tween::Kill(node), 2);
     harness.StepFrames(10);
-    EXPECT_FLOAT_EQ(node->localPosition.x, 0);
-    EXPECT_FLOAT_EQ(other->localPosition.x, 10);
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 0);
+    EXPECT_FLOAT_EQ(other->LocalPosition().x, 10);
 }
 
 TEST_F(TweenTest, LeftoverTimeCarriesIntoTheNextStep) {
@@ -94,24 +94,24 @@ TEST_F(TweenTest, DelayAndIntervalsTakeTheirTime) {
 }
 
 TEST_F(TweenTest, RotateZTakesTheShortestWay) {
-    node->localRotation = 350;
+    node->SetLocalRotation(350);
     Tween::RotateZ(node, 10, 1.0f).SetEase(Ease::Linear);
     harness.StepFrames(5);
-    EXPECT_NEAR(node->localRotation, 360, 1e-3);
+    EXPECT_NEAR(node->LocalRotation(), 360, 1e-3);
     harness.StepFrames(5);
-    EXPECT_NEAR(std::fmod(node->localRotation, 360.0f), 10, 1e-3);
+    EXPECT_NEAR(std::fmod(node->LocalRotation(), 360.0f), 10, 1e-3);
 }
 
 TEST_F(TweenTest, ShakeStaysWithinStrengthFadesAndReturnsHome) {
     Harness h(60);
     Node* n = h.Root().AddChild("n");
-    n->localRotation = 5;
+    n->SetLocalRotation(5);
     Tween::ShakeRotation(n, 1.0f, 10.0f, 10, 90, true);
     float maxEarly = 0, maxLate = 0;
     bool moved = false;
     for (int i = 0; i < 60; ++i) {
         h.StepFrame();
-        const float off = std::abs(n->localRotation - 5);
+        const float off = std::abs(n->LocalRotation() - 5);
         EXPECT_LE(off, 10.0f + 1e-3);
         moved = moved || off > 1;
         if (i < 20) maxEarly = std::max(maxEarly, off);
@@ -119,7 +119,7 @@ TEST_F(TweenTest, ShakeStaysWithinStrengthFadesAndReturnsHome) {
     }
     EXPECT_TRUE(moved);
     EXPECT_LT(maxLate, maxEarly);
-    EXPECT_FLOAT_EQ(n->localRotation, 5);
+    EXPECT_FLOAT_EQ(n->LocalRotation(), 5);
 }
 
 TEST_F(TweenTest, TextRevealNeverCutsATagNorCountsOne) {
@@ -159,10 +159,10 @@ TEST_F(TweenTest, AStepAppendedFromAnotherNodeIsSkippedOnceThatNodeIsDestroyed) 
     own.AppendCallback([&] { ownSteps.push_back(Clock::Main().Frame()); });
     own.OnComplete([&] { ownSteps.push_back(Clock::Main().Frame()); });
     harness.StepFrames(3);  // the other node's move has begun
-    ASSERT_GT(other->localPosition.x, 0);
+    ASSERT_GT(other->LocalPosition().x, 0);
     harness.GetScene().DestroyImmediate(other);
     harness.StepFrames(10);
-    EXPECT_FLOAT_EQ(node->localPosition.x, 10);
+    EXPECT_FLOAT_EQ(node->LocalPosition().x, 10);
     EXPECT_FALSE(otherCompleted);
     EXPECT_EQ(ownSteps, (std::vector<int64_t>{6, 6}));
     EXPECT_FALSE(own.IsActive());

@@ -19,9 +19,9 @@ struct CountDownLineTest : ::testing::Test {
         line->_Pro = node->AddChild("Fill");
         line->_Pro->size = {600, 40};
         line->_Fire = node->AddChild("Fire");
-        line->_Fire->localPosition = {300, 20, 0};
+        line->_Fire->SetLocalPosition({300, 20, 0});
         line->_FireTarget = node->AddChild("FireTarget");
-        line->_FireTarget->localPosition = {-300, 20, 0};
+        line->_FireTarget->SetLocalPosition({-300, 20, 0});
     }
     std::string Digits() const { return line->_CountDownText->text; }
     float Width() const { return line->_Pro->size.x; }

@@ -113,7 +113,7 @@ TEST_F(DailyPracticeTest, EveryTapOfCopyIsAnsweredWithCopied) {
         Node* toast = Find("CopiedToast");
         ASSERT_NE(toast, nullptr) << "tap " << tap;
         EXPECT_EQ(TextOf("CopiedText"), "已复制");
-        EXPECT_LT(toast->localScale.x, 1.0f) << "it pops in again at each tap";
+        EXPECT_LT(toast->LocalScale().x, 1.0f) << "it pops in again at each tap";
         harness->StepSeconds(0.3);  // taps faster than the toast goes
         EXPECT_NE(Find("CopiedToast"), nullptr);
     }

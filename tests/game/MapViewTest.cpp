@@ -98,13 +98,13 @@ TEST_F(MapViewTest, AnimalsShrinkHalfASecondBeforeArrivalAndAreGoneWhenTheWalkEn
             at = frame;
         };
         stepTo(c.lastFullSizeFrame);
-        EXPECT_EQ(node->localScale.x, 1.0f);
+        EXPECT_EQ(node->LocalScale().x, 1.0f);
         stepTo(c.lastFullSizeFrame + 1);
-        EXPECT_LT(node->localScale.x, 1.0f);
-        EXPECT_GT(node->localScale.x, 0.0f);
+        EXPECT_LT(node->LocalScale().x, 1.0f);
+        EXPECT_GT(node->LocalScale().x, 0.0f);
         if (c.walk >= 0.5f) {
             stepTo(c.lastFullSizeFrame + Frames(0.3));
-            EXPECT_EQ(node->localScale.x, 0.0f) << "invisible for the last 0.2 s";
+            EXPECT_EQ(node->LocalScale().x, 0.0f) << "invisible for the last 0.2 s";
         }
         stepTo(c.goneFrame - 1);
         ASSERT_EQ(Animals().size(), 1u);

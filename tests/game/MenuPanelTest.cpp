@@ -246,30 +246,30 @@ TEST_F(SkyTest, TheCloudCrossesFromBeyondTheRightEdgeToBeyondTheLeftAndStartsAga
     BootSky();
     const float half = (cloud->size.x + 1080) * 0.5f;
     EXPECT_TRUE(log.Contains("sizeDelta:" + std::to_string(static_cast<int>(cloud->size.x)) + " width:1080"));
-    EXPECT_FLOAT_EQ(cloud->localPosition.x, half);
+    EXPECT_FLOAT_EQ(cloud->LocalPosition().x, half);
     harness.StepSeconds(60);
-    EXPECT_LT(cloud->localPosition.x, 0);  // past half way at half time: the move eases out
+    EXPECT_LT(cloud->LocalPosition().x, 0);  // past half way at half time: the move eases out
     harness.StepSeconds(59.9);
-    EXPECT_NEAR(cloud->localPosition.x, -half, 1.0f);
+    EXPECT_NEAR(cloud->LocalPosition().x, -half, 1.0f);
     harness.StepSeconds(0.2);
-    EXPECT_NEAR(cloud->localPosition.x, half, 5.0f);  // placed beyond the right edge again
+    EXPECT_NEAR(cloud->LocalPosition().x, half, 5.0f);  // placed beyond the right edge again
 }
 
 TEST_F(SkyTest, TheCloudStartsJustOffAScreenOfAnyPixelWidth) {
     platform.SetScreenSize({540, 960});  // half the pixels: the canvas is still 1080 units wide
     BootSky();
-    EXPECT_FLOAT_EQ(cloud->localPosition.x, (cloud->size.x + 1080) * 0.5f);
+    EXPECT_FLOAT_EQ(cloud->LocalPosition().x, (cloud->size.x + 1080) * 0.5f);
 }
 
 TEST_F(SkyTest, TheSunTurnsHalfATurnInFiveMinutesAndStartsAgain) {
     BootSky();
-    EXPECT_EQ(sun->localRotation, 0);
+    EXPECT_EQ(sun->LocalRotation(), 0);
     harness.StepSeconds(150);
-    EXPECT_GT(sun->localRotation, 90);  // eased out: more than half of the turn at half time
+    EXPECT_GT(sun->LocalRotation(), 90);  // eased out: more than half of the turn at half time
     harness.StepSeconds(149.9);
-    EXPECT_NEAR(sun->localRotation, 180, 1.0f);
+    EXPECT_NEAR(sun->LocalRotation(), 180, 1.0f);
     harness.StepSeconds(0.2);
-    EXPECT_NEAR(sun->localRotation, 0, 1.0f);  // upright again for the next turn
+    EXPECT_NEAR(sun->LocalRotation(), 0, 1.0f);  // upright again for the next turn
 }
 
 TEST_F(SkyTest, TheSunsFaceStaysUprightOverItsTurningRays) {
@@ -280,7 +280,7 @@ TEST_F(SkyTest, TheSunsFaceStaysUprightOverItsTurningRays) {
     EXPECT_GT(face->SiblingIndex(), sun->SiblingIndex()) << "the face is drawn over the rays";
     for (int step = 0; step < 3; ++step) {
         harness.StepSeconds(90);
-        EXPECT_GT(std::abs(sun->localRotation), 1.0f);
+        EXPECT_GT(std::abs(sun->LocalRotation()), 1.0f);
         EXPECT_EQ(face->Rotation(), 0.0f);
         EXPECT_EQ(face->Position(), sun->Position());
     }

@@ -193,14 +193,14 @@ TEST_F(PathAnswerPanelTest, AHeldCardGrowsWithoutChoosingAndATapStillChooses) {
     Show(Routes({{1, 2}, {3, 3}}));
     PathQuestionOptionView* view = Views()[0];
     Node* card = view->_AnswerButtonView->GetNode();
-    const Vec3 rest = card->localPosition;
+    const Vec3 rest = card->LocalPosition();
     const Vec2 at = PointerScript::ScreenCenter(*card);
     PointerQueue::Main().Down(at);
     harness.StepSeconds(view->_HoldSeconds / 2);
     EXPECT_FALSE(view->IsEnlarged()) << "not yet held long enough";
     harness.StepSeconds(view->_HoldSeconds / 2 + PathQuestionOptionView::kHoldTweenSeconds + 0.05);
     EXPECT_TRUE(view->IsEnlarged());
-    EXPECT_NEAR(card->localScale.x, view->_HoldScale, 1e-3);
+    EXPECT_NEAR(card->LocalScale().x, view->_HoldScale, 1e-3);
     EXPECT_EQ(card->SiblingIndex(), static_cast<int>(card->Parent()->Children().size()) - 1) << "in front of the others";
     // Released over the grown card: nothing is chosen, and the card goes back.
     PointerQueue::Main().Up(PointerScript::ScreenCenter(*card));
@@ -209,8 +209,8 @@ TEST_F(PathAnswerPanelTest, AHeldCardGrowsWithoutChoosingAndATapStillChooses) {
     EXPECT_FALSE(log.Contains("回答正确"));
     EXPECT_FALSE(log.Contains("回答错误"));
     EXPECT_FALSE(panel->_MaskImage->GetNode()->ActiveSelf());
-    EXPECT_NEAR(card->localScale.x, 1, 1e-3);
-    EXPECT_NEAR(card->localPosition.x, rest.x, 1e-3);
+    EXPECT_NEAR(card->LocalScale().x, 1, 1e-3);
+    EXPECT_NEAR(card->LocalPosition().x, rest.x, 1e-3);
     // A tap after the hold chooses as before.
     Tap(*panel->RightOptionView()->_AnswerButtonView->GetNode());
     EXPECT_TRUE(log.Contains("回答正确"));
@@ -271,7 +271,7 @@ TEST_F(PathAnswerPanelTest, OptionViewsBeyondTheThreeOptionsStayEmpty) {
     PathQuestionOptionView* extra = other->GetComponent<PathQuestionAnswerPanel>()->_PathQuestionOptionViewList[0];
     Node* button = extra->_AnswerButtonView->GetNode();
     button->SetParent(root->Find("Options"));
-    button->localPosition = {0, -850, 0};  // below the others
+    button->SetLocalPosition({0, -850, 0});  // below the others
     harness.GetScene().DestroyImmediate(other);
     screen->_PathQuestionOptionViewList.push_back(extra);
     harness.StepFrame();

@@ -20,7 +20,7 @@ protected:
         harness.StepFrame();  // the game starts: the menu is up
         GameDefine::Init();
         lines = canvasNode->AddChild("Lines");
-        lines->localPosition = {100, 50, 0};
+        lines->SetLocalPosition({100, 50, 0});
     }
     PathView* MakeLine() { return Resources::Instantiate(FieldPrefabs::kPathView, lines)->GetComponent<PathView>(); }
     static std::vector<Vec2> Points(const PathView* line) { return line->_UILineRenderer->Points; }
@@ -58,7 +58,7 @@ TEST_F(PathViewTest, WithoutAnimationTheWholeLineIsThereAtOnceAndAPointLineHasLe
         PathView* line = MakeLine();
         line->SetData(c.begin, c.end, c.animated);
         EXPECT_EQ(Points(line), c.atOnce);
-        EXPECT_EQ(line->GetNode()->localPosition, (Vec3{0, 0, 0}));
+        EXPECT_EQ(line->GetNode()->LocalPosition(), (Vec3{0, 0, 0}));
         harness.StepFrames(Frames(2.5));
         EXPECT_EQ(Points(line), c.later);
     }

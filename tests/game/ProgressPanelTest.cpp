@@ -63,10 +63,10 @@ TEST_F(ProgressPanelTest, TheRowsEndAboveTheChartHeading) {
     const ProgressRowsLayout layout = ProgressRowsLayout::For(QuestionKinds::All().size());
     Node* heading = Find("ChartHeading");
     ASSERT_NE(heading, nullptr);
-    EXPECT_LE(heading->localPosition.y + heading->size.y / 2, layout.bottom);
+    EXPECT_LE(heading->LocalPosition().y + heading->size.y / 2, layout.bottom);
     Node* last = Row(QuestionKinds::All().back().Id);
     ASSERT_NE(last, nullptr);
-    EXPECT_GE(last->localPosition.y - last->size.y / 2 * last->localScale.y, layout.bottom);
+    EXPECT_GE(last->LocalPosition().y - last->size.y / 2 * last->LocalScale().y, layout.bottom);
 }
 
 TEST_F(ProgressPanelTest, AFixedHistoryIsDrawnAsBarsTextsAndLines) {

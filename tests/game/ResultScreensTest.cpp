@@ -267,13 +267,13 @@ TEST_F(ResultScreensTest, TheScreenIgnoresTapsForItsFirstMomentsAndGrowsIn) {
     harness.StepFrame();
     Node* card = Find("Card");
     ASSERT_NE(card, nullptr);
-    EXPECT_LT(card->localScale.x, 1.0f) << "it grows in";
+    EXPECT_LT(card->LocalScale().x, 1.0f) << "it grows in";
     Tap("BackMenuBtn");
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "too early";
     harness.StepSeconds(ResultLosePanel::kIgnoreInputSeconds - 0.1);
     Tap("BackMenuBtn");
     EXPECT_EQ(gm->GetState(), EGameState::MaybeLose) << "still too early";
-    EXPECT_FLOAT_EQ(card->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1.0f);
     harness.StepSeconds(0.1);
     Tap("BackMenuBtn");
     EXPECT_EQ(gm->GetState(), EGameState::Ready);

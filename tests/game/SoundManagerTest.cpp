@@ -154,7 +154,7 @@ struct ClickedSoundTest : SoundManagerTest {
     Node* Widget(const std::string& name, float y) {
         Node* node = canvas->AddChild(name);
         node->size = {400, 150};
-        node->localPosition = {0, y, 0};
+        node->SetLocalPosition({0, y, 0});
         node->AddComponent<Image>();
         return node;
     }

@@ -73,9 +73,9 @@ TEST_F(TransitionNumberTest, ACountRunsAtTenPointsASecondInWholeNumbersThenRests
             const int32_t now = std::stoi(label->text);
             EXPECT_TRUE(c.to > c.from ? (now >= shown && now < c.to) : (now <= shown && now >= c.to)) << now;
             shown = now;
-            largestTurn = std::max(largestTurn, std::fabs(LabelNode()->localRotation));
+            largestTurn = std::max(largestTurn, std::fabs(LabelNode()->LocalRotation()));
             if (f == 12) {
-                EXPECT_EQ(LabelNode()->localScale.x, 1.0f) << "popped to full size";
+                EXPECT_EQ(LabelNode()->LocalScale().x, 1.0f) << "popped to full size";
             }
         }
         EXPECT_TRUE(number->IsCounting());
@@ -86,12 +86,12 @@ TEST_F(TransitionNumberTest, ACountRunsAtTenPointsASecondInWholeNumbersThenRests
         EXPECT_EQ(label->text, std::to_string(c.to));
         EXPECT_EQ(number->CurNum(), c.to);
         EXPECT_FALSE(ScoreSoundOn());
-        EXPECT_EQ(LabelNode()->localRotation, 0.0f);
+        EXPECT_EQ(LabelNode()->LocalRotation(), 0.0f);
         if (c.frames >= 60) {
             EXPECT_GT(largestTurn, 1.0f) << "it shakes while it counts";
         }
         harness.StepFrames(12);
-        EXPECT_EQ(LabelNode()->localScale.x, 0.5f);
+        EXPECT_EQ(LabelNode()->LocalScale().x, 0.5f);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(TransitionNumberTest, AJumpShowsTheValueAtOnceAndStopsARunningCount) {
     head->SetSorce(12, false);
     EXPECT_EQ(label->text, "12");
     EXPECT_TRUE(log.Contains("TransitionNumber SetNum"));
-    EXPECT_EQ(LabelNode()->localScale.x, 0.5f);
+    EXPECT_EQ(LabelNode()->LocalScale().x, 0.5f);
 
     head->SetSorce(42, true);
     harness.StepFrames(60);
@@ -120,8 +120,8 @@ TEST_F(TransitionNumberTest, AJumpShowsTheValueAtOnceAndStopsARunningCount) {
     EXPECT_EQ(label->text, "100") << "the stopped count does not write over the new value";
     EXPECT_EQ(number->CurNum(), 100);
     EXPECT_FALSE(ScoreSoundOn());
-    EXPECT_EQ(LabelNode()->localScale.x, 0.5f);
-    EXPECT_EQ(LabelNode()->localRotation, 0.0f);
+    EXPECT_EQ(LabelNode()->LocalScale().x, 0.5f);
+    EXPECT_EQ(LabelNode()->LocalRotation(), 0.0f);
 
     // A new count taken up mid-way goes on from the number shown.
     head->SetSorce(110, true);

@@ -189,10 +189,10 @@ TEST_F(WhoGetFoodAnswerPanelTest, ThreeOptionsShowThreeButtonsTheOddOneCentredAn
     for (auto* b : panel->_OptionBtns)
         if (b->GetNode()->ActiveSelf()) shown.push_back(b->GetNode());
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0]->localPosition.y, shown[1]->localPosition.y);
-    EXPECT_EQ(shown[0]->localPosition.x, -shown[1]->localPosition.x);
-    EXPECT_LT(shown[2]->localPosition.y, shown[0]->localPosition.y);
-    EXPECT_EQ(shown[2]->localPosition.x, 0);
+    EXPECT_EQ(shown[0]->LocalPosition().y, shown[1]->LocalPosition().y);
+    EXPECT_EQ(shown[0]->LocalPosition().x, -shown[1]->LocalPosition().x);
+    EXPECT_LT(shown[2]->LocalPosition().y, shown[0]->LocalPosition().y);
+    EXPECT_EQ(shown[2]->LocalPosition().x, 0);
     EXPECT_EQ(panel->RightAnswerWords(), "熊猫");
 
     Tap("AnswerBtn_Panda");

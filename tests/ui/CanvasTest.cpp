@@ -87,11 +87,11 @@ TEST_F(CanvasTest, RaycastFollowsPivotScaleAndRotation) {
     n->pivot = {0, 0};  // the rect grows right and up from the position
     EXPECT_EQ(canvas->Raycast(Screen({150, 10})).size(), 1u);
     EXPECT_TRUE(canvas->Raycast(Screen({-10, 10})).empty());
-    n->localRotation = 90;  // now it points up
+    n->SetLocalRotation(90);  // now it points up
     EXPECT_TRUE(canvas->Raycast(Screen({150, 10})).empty());
     EXPECT_EQ(canvas->Raycast(Screen({-10, 150})).size(), 1u);
-    n->localRotation = 0;
-    n->localScale = {2, 1, 1};
+    n->SetLocalRotation(0);
+    n->SetLocalScale({2, 1, 1});
     EXPECT_EQ(canvas->Raycast(Screen({350, 10})).size(), 1u);
 }
 
@@ -110,15 +110,15 @@ TEST_F(CanvasTest, AnchorsPinToEdgesAndStretchWithTheScreen) {
     platform.SetScreenSize({1170, 2532});  // a taller screen than the reference
     harness.StepFrame();
     const float halfHeight = canvas->Size().y * 0.5f;
-    EXPECT_NEAR(header->localPosition.y, halfHeight, 0.01f);  // its top edge on the screen's top edge
+    EXPECT_NEAR(header->LocalPosition().y, halfHeight, 0.01f);  // its top edge on the screen's top edge
     EXPECT_NEAR(header->size.x, 1080, 0.01f);
     EXPECT_NEAR(cover->size.y, canvas->Size().y - 20, 0.01f);
-    EXPECT_NEAR(cover->localPosition.x, 0, 0.01f);
+    EXPECT_NEAR(cover->LocalPosition().x, 0, 0.01f);
 }
 
 TEST_F(CanvasTest, ANodeShrunkToNothingIsNotHit) {
     Node* n = Box(&CanvasNode(), "Animal", {0, 0}, {100, 100});
-    n->localScale = {0, 0, 1};
+    n->SetLocalScale({0, 0, 1});
     EXPECT_TRUE(canvas->Raycast(Screen({0, 0})).empty());
     EXPECT_TRUE(canvas->Raycast(Screen({300, 300})).empty());
 }

@@ -21,7 +21,7 @@ struct Follower : DragHandler {
         calls.push_back("drag");
         moved = moved + e.delta;
         const float k = e.canvas->ScaleFactor();
-        GetNode()->localPosition = GetNode()->localPosition + Vec3{e.delta.x / k, e.delta.y / k, 0};
+        GetNode()->SetLocalPosition(GetNode()->LocalPosition() + Vec3{e.delta.x / k, e.delta.y / k, 0});
         GetNode()->SetAsLastSibling();
     }
     void OnEndDrag(const PointerEventData& e) override {
@@ -53,8 +53,8 @@ TEST_F(DragTest, DragAcrossElementsMovesTheItemAndDropsOnTheSlotUnderThePointer)
     harness.StepFrame();
     EXPECT_EQ(drag->calls, (std::vector<std::string>{"begin", "drag", "drag", "drag", "drag", "drag", "end"}));
     EXPECT_EQ(drag->droppedOn, "SlotB");
-    EXPECT_NEAR(item->localPosition.x, 300, 1e-3);  // the item stayed under the pointer
-    EXPECT_NEAR(item->localPosition.y, -400, 1e-3);
+    EXPECT_NEAR(item->LocalPosition().x, 300, 1e-3);  // the item stayed under the pointer
+    EXPECT_NEAR(item->LocalPosition().y, -400, 1e-3);
     EXPECT_NEAR(drag->moved.x, 300, 1e-3);
 }
 
@@ -62,8 +62,8 @@ TEST_F(DragTest, ItemFollowsThePointerOnAScaledScreen) {
     platform.SetScreenSize({540, 960});
     PointerScript::Drag(*item, *slotA, 3);
     harness.StepFrame();
-    EXPECT_NEAR(item->localPosition.x, -300, 1e-3);
-    EXPECT_NEAR(item->localPosition.y, -400, 1e-3);
+    EXPECT_NEAR(item->LocalPosition().x, -300, 1e-3);
+    EXPECT_NEAR(item->LocalPosition().y, -400, 1e-3);
     EXPECT_EQ(drag->droppedOn, "SlotA");
 }
 
@@ -93,7 +93,7 @@ TEST_F(DragTest, ADragSpreadOverFramesKeepsItsGesture) {
     PointerQueue::Main().Up(c + Vec2{0, 100});  // the release carries a last step
     harness.StepFrame();
     EXPECT_EQ(drag->calls, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
-    EXPECT_NEAR(item->localPosition.y, 400, 1e-3);
+    EXPECT_NEAR(item->LocalPosition().y, 400, 1e-3);
     EXPECT_EQ(drag->State(), PointerState::Normal);
 }
 

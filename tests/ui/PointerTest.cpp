@@ -145,7 +145,7 @@ TEST_F(PointerTest, CancelEndsAPressWithoutAClick) {
 
 TEST_F(PointerTest, TapFindsTheNodeOnAScaledCanvas) {
     platform.SetScreenSize({540, 960});
-    node->localPosition = {200, -300, 0};
+    node->SetLocalPosition({200, -300, 0});
     const Vec2 at = PointerScript::ScreenCenter(*node);
     EXPECT_FLOAT_EQ(at.x, 270 + 100);
     EXPECT_FLOAT_EQ(at.y, 480 - 150);

@@ -36,7 +36,7 @@ TEST_F(PolylineTest, ALineOfLengthZeroDrawsNothing) {
 }
 
 TEST_F(PolylineTest, SegmentsAreThicknessWideInPlaceOnTheScreen) {
-    line->GetNode()->localPosition = {100, 0, 0};
+    line->GetNode()->SetLocalPosition({100, 0, 0});
     line->Points = {{0, 0}, {200, 0}};
     harness.StepFrame();
     const auto& v = platform.GetRenderer().LastList().Batches()[0].vertices;

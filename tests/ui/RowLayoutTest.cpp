@@ -11,7 +11,7 @@ struct RowLayoutTest : UiFixture {
     RowLayoutTest() {
         row = CanvasNode().AddChild("Row");
         row->size = {1000, 200};
-        row->localPosition = {0, -300, 0};
+        row->SetLocalPosition({0, -300, 0});
         layout = row->AddComponent<RowLayout>();
         layout->spacing = 20;
     }
@@ -27,8 +27,8 @@ TEST_F(RowLayoutTest, ARowThatFitsIsCentredWithItsSpacing) {
     EXPECT_FLOAT_EQ(layout->ChildScale(), 1);
     const float xs[] = {-200, 0, 200};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(row->Children()[static_cast<size_t>(i)]->localPosition.x, xs[i]);
-        EXPECT_FLOAT_EQ(row->Children()[static_cast<size_t>(i)]->localPosition.y, 0);
+        EXPECT_FLOAT_EQ(row->Children()[static_cast<size_t>(i)]->LocalPosition().x, xs[i]);
+        EXPECT_FLOAT_EQ(row->Children()[static_cast<size_t>(i)]->LocalPosition().y, 0);
     }
 }
 
@@ -39,7 +39,7 @@ TEST_F(RowLayoutTest, ARowTooWideIsShrunkToTheNodesWidthAndInactiveChildrenTakeN
     // Six active cells: 6 * 180 + 5 * 20 = 1180 units into 1000.
     const float k = 1000.0f / 1180.0f;
     EXPECT_FLOAT_EQ(layout->ChildScale(), k);
-    EXPECT_FLOAT_EQ(row->Children()[0]->localScale.x, k);
-    EXPECT_NEAR(row->Children()[0]->localPosition.x - 90 * k, -500, 1e-3);
-    EXPECT_NEAR(row->Children()[6]->localPosition.x + 90 * k, 500, 1e-3);
+    EXPECT_FLOAT_EQ(row->Children()[0]->LocalScale().x, k);
+    EXPECT_NEAR(row->Children()[0]->LocalPosition().x - 90 * k, -500, 1e-3);
+    EXPECT_NEAR(row->Children()[6]->LocalPosition().x + 90 * k, 500, 1e-3);
 }

@@ -81,6 +81,6 @@ TEST_F(SliderTest, PressJumpsToThePointerAndDragFollowsIt) {
 TEST_F(SliderTest, FillAndHandleShowTheValue) {
     slider->SetValue(0.25f);
     EXPECT_NEAR(fill->size.x, 150, 1e-3);
-    EXPECT_NEAR(fill->localPosition.x, -300, 1e-3);  // from the left edge
-    EXPECT_NEAR(handle->localPosition.x, -150, 1e-3);
+    EXPECT_NEAR(fill->LocalPosition().x, -300, 1e-3);  // from the left edge
+    EXPECT_NEAR(handle->LocalPosition().x, -150, 1e-3);
 }

@@ -27,7 +27,7 @@ struct TriggerTest : UiFixture {
     TriggerTest() { gContacts.clear(); }
     Node* Thing(const std::string& name, Vec2 at, TriggerShape shape = TriggerShape::Box) {
         Node* n = CanvasNode().AddChild(name);
-        n->localPosition = {at.x, at.y, 0};
+        n->SetLocalPosition({at.x, at.y, 0});
         n->size = {100, 100};
         n->AddComponent<TriggerArea2D>()->shape = shape;
         n->AddComponent<Recorder>();
@@ -54,8 +54,8 @@ TEST_F(TriggerTest, TwoAnimalsReachingOneFoodInOneFrameBothGetItAndTheFoodStillS
     Thing("Dog", {-500, 0});
     Thing("Panda", {500, 0});
     harness.StepFrame();
-    CanvasNode().Find("Dog")->localPosition.x = -60;
-    CanvasNode().Find("Panda")->localPosition.x = 60;
+    CanvasNode().Find("Dog")->SetLocalX(-60);
+    CanvasNode().Find("Panda")->SetLocalX(60);
     harness.StepFrame();
     EXPECT_EQ(gContacts, (std::vector<std::string>{"Food>Dog", "Dog>Food", "Food>Panda", "Panda>Food"}));
     EXPECT_EQ(CanvasNode().Find("Food"), nullptr);
@@ -101,7 +101,7 @@ TEST_F(TriggerTest, ShapesOverlapOnlyWhenTheirInsidesMeet) {
         gContacts.clear();
         Node* a = Thing("A", {0, 0}, c.a);
         Node* b = Thing("B", {c.distance * 0.7071f, c.distance * 0.7071f}, c.b);
-        if (c.a == TriggerShape::Box) b->localPosition = {c.distance, 0, 0};
+        if (c.a == TriggerShape::Box) b->SetLocalPosition({c.distance, 0, 0});
         harness.StepFrame();
         EXPECT_EQ(!gContacts.empty(), c.touch)
             << static_cast<int>(c.a) << static_cast<int>(c.b) << " at " << c.distance;

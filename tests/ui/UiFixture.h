@@ -32,7 +32,7 @@ struct UiFixture : ::testing::Test {
     // A node with a plain image (a hit-test target) at a local position.
     Node* Box(Node* parent, const std::string& name, Vec2 at, Vec2 size) {
         Node* n = parent->AddChild(name);
-        n->localPosition = {at.x, at.y, 0};
+        n->SetLocalPosition({at.x, at.y, 0});
         n->size = size;
         n->AddComponent<Image>();
         return n;

@@ -36,13 +36,6 @@ void Node::DestroyComponents() {
 }
 
 namespace {
-// Frames are told apart by stamps that are never reused, so a parent replaced by
-// another node at the same address is still seen as new.
-uint64_t NextWorldStamp() {
-    static uint64_t stamp = 0;
-    return ++stamp;
-}
-
 uint32_t Bits(float f) {
     uint32_t u;
     std::memcpy(&u, &f, sizeof u);
@@ -54,30 +47,56 @@ bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
 bool SameBits(const Vec3& a, const Vec3& b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 }  // namespace
 
+void Node::SetLocalPosition(Vec3 position) {
+    if (SameBits(position, mLocalPosition)) return;
+    mLocalPosition = position;
+    StaleWorld();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+    if (SameBits(scale, mLocalScale)) return;
+    mLocalScale = scale;
+    StaleWorld();
+}
+
+void Node::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, mLocalRotation)) return;
+    mLocalRotation = degrees;
+    StaleWorld();
+}
+
+void Node::StaleWorld() {
+    if (mWorldStale) return;
+    mWorldStale = true;
+    for (auto& child : mChildren) child->StaleWorld();
+}
+
 const Node::WorldFrame& Node::World() const {
+    if (!mWorldStale) return mWorld;
     const WorldFrame* parent = mParent ? &mParent->World() : nullptr;
-    const uint64_t parentStamp = mParent ? mParent->mWorldStamp : 0;
-    if (mWorldStamp != 0 && mWorldFrom.parent == mParent && mWorldFrom.parentStamp == parentStamp &&
-        SameBits(mWorldFrom.position, localPosition) && SameBits(mWorldFrom.scale, localScale) &&
-        SameBits(mWorldFrom.rotation, localRotation))
-        return mWorld;
     // The same operations in the same order as the uncached walk, so both give the same bits.
     WorldFrame w;
     if (parent) {
-        w.position = Map(*parent, localPosition);
-        w.scale = {parent->scale.x * localScale.x, parent->scale.y * localScale.y, parent->scale.z * localScale.z};
-        w.rotation = parent->rotation + localRotation;
+        w.position = Map(*parent, mLocalPosition);
+        w.scale = {parent->scale.x * mLocalScale.x, parent->scale.y * mLocalScale.y, parent->scale.z * mLocalScale.z};
+        w.rotation = parent->rotation + mLocalRotation;
     } else {
-        w.position = localPosition;
-        w.scale = localScale;
-        w.rotation = 0.0f + localRotation;
+        w.position = mLocalPosition;
+        w.scale = mLocalScale;
+        w.rotation = 0.0f + mLocalRotation;
     }
-    const float r = w.rotation * 3.14159265358979f / 180.0f;
-    w.cos = std::cos(r);
-    w.sin = std::sin(r);
+    // The same rotation has the same cosine and sine.
+    if (mWorldTrig && SameBits(w.rotation, mWorld.rotation)) {
+        w.cos = mWorld.cos;
+        w.sin = mWorld.sin;
+    } else {
+        const float r = w.rotation * 3.14159265358979f / 180.0f;
+        w.cos = std::cos(r);
+        w.sin = std::sin(r);
+    }
     mWorld = w;
-    mWorldFrom = {localPosition, localScale, localRotation, mParent, parentStamp};
-    mWorldStamp = NextWorldStamp();
+    mWorldTrig = true;
+    mWorldStale = false;
     return mWorld;
 }
 
@@ -108,15 +127,15 @@ Node::WorldFrame Node::WorldTransform() const {
 }
 
 Vec3 Node::UncachedPosition() const {
-    return mParent ? mParent->UncachedLocalToWorld(localPosition) : localPosition;
+    return mParent ? mParent->UncachedLocalToWorld(mLocalPosition) : mLocalPosition;
 }
 
-float Node::UncachedRotation() const { return (mParent ? mParent->UncachedRotation() : 0.0f) + localRotation; }
+float Node::UncachedRotation() const { return (mParent ? mParent->UncachedRotation() : 0.0f) + mLocalRotation; }
 
 Vec3 Node::UncachedLossyScale() const {
-    if (!mParent) return localScale;
+    if (!mParent) return mLocalScale;
     const Vec3 p = mParent->UncachedLossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+    return {p.x * mLocalScale.x, p.y * mLocalScale.y, p.z * mLocalScale.z};
 }
 
 Vec3 Node::UncachedLocalToWorld(Vec3 local) const {
@@ -126,7 +145,7 @@ Vec3 Node::UncachedLocalToWorld(Vec3 local) const {
     return {origin.x + r.x, origin.y + r.y, origin.z + local.z * s.z};
 }
 
-void Node::SetPosition(Vec3 world) { localPosition = mParent ? mParent->WorldToLocal(world) : world; }
+void Node::SetPosition(Vec3 world) { SetLocalPosition(mParent ? mParent->WorldToLocal(world) : world); }
 
 Vec3 Node::WorldToLocal(Vec3 world) const {
     const WorldFrame frame = WorldTransform();
@@ -198,6 +217,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     if (!child) return nullptr;
     Node* raw = child.get();
     raw->mParent = this;
+    raw->StaleWorld();
     mChildren.push_back(std::move(child));
     raw->SetSceneRecursive(mScene);
     raw->UpdateActiveInHierarchy();
@@ -214,6 +234,7 @@ std::unique_ptr<Node> Node::Detach() {
     siblings.erase(it);
     NoteTreeChange();
     mParent = nullptr;
+    StaleWorld();
     UpdateActiveInHierarchy();
     return self;
 }

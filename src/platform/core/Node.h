@@ -3,8 +3,10 @@
 // through the parents, a rect size and pivot, and owned components. Children are
 // drawn after (above) their parent, later siblings above earlier ones.
 // The world frame and the active-in-hierarchy state are kept on the node: the
-// frame is recomputed when the node's local transform or a parent's frame has
-// changed since, the active state whenever activation or parenting changes.
+// local transform changes only through its setters, which mark the frames of the
+// node's subtree stale, as parenting does; a stale frame is recomputed when next
+// asked for, so asking for an unchanged one is a single test. The active state
+// is brought up to date whenever activation or parenting changes.
 #pragma once
 
 #include <cstdint>
@@ -29,12 +31,18 @@ public:
     std::string name;
     std::string tag = "Untagged";
 
-    // Transform, relative to the parent.
-    Vec3 localPosition;
-    Vec3 localScale = Vec3::One();
-    float localRotation = 0;  // degrees about z
-    Vec2 size;                // rect size in parent units before scale
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 within the rect; the local position places this point
+    // Transform, relative to the parent: position, scale and rotation (degrees about z).
+    const Vec3& LocalPosition() const { return mLocalPosition; }
+    const Vec3& LocalScale() const { return mLocalScale; }
+    float LocalRotation() const { return mLocalRotation; }
+    void SetLocalPosition(Vec3 position);
+    void SetLocalScale(Vec3 scale);
+    void SetLocalRotation(float degrees);
+    // One coordinate of the local position.
+    void SetLocalX(float x) { SetLocalPosition({x, mLocalPosition.y, mLocalPosition.z}); }
+    void SetLocalY(float y) { SetLocalPosition({mLocalPosition.x, y, mLocalPosition.z}); }
+    Vec2 size;               // rect size in parent units before scale
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 within the rect; the local position places this point
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -117,14 +125,11 @@ public:
 
 private:
     friend class Scene;
-    // What a world frame was computed from; the frame stands while all of it does.
-    struct WorldSource {
-        Vec3 position, scale;
-        float rotation = 0;
-        const Node* parent = nullptr;
-        uint64_t parentStamp = 0;
-    };
     const WorldFrame& World() const;
+    // Marks the world frames of this subtree stale. A stale node's subtree is
+    // stale throughout (a frame is computed only after its parent's), so the walk
+    // ends at a node already stale.
+    void StaleWorld();
     bool UncachedActiveInHierarchy() const;
     Vec3 UncachedPosition() const;
     float UncachedRotation() const;
@@ -146,9 +151,12 @@ private:
     bool mActive = true;
     bool mActiveInHierarchy = true;
     bool mDestroyPending = false;
+    Vec3 mLocalPosition;
+    Vec3 mLocalScale = Vec3::One();
+    float mLocalRotation = 0;
     mutable WorldFrame mWorld;
-    mutable WorldSource mWorldFrom;
-    mutable uint64_t mWorldStamp = 0;  // 0: never computed
+    mutable bool mWorldStale = true;
+    mutable bool mWorldTrig = false;  // mWorld's cosine and sine are those of its rotation
     std::vector<std::unique_ptr<Node>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
     std::shared_ptr<const int> mLife = std::make_shared<const int>(0);

@@ -59,13 +59,13 @@ TweenHandle Tween::Move(Node* node, Vec3 worldTo, float seconds) {
 TweenHandle Tween::LocalMove(Node* node, Vec3 localTo, float seconds) {
     if (!NeedNode(node, "LocalMove")) return {};
     return MakeVec(
-        node, seconds, [node] { return node->localPosition; }, localTo, [node](Vec3 v) { node->localPosition = v; });
+        node, seconds, [node] { return node->LocalPosition(); }, localTo, [node](Vec3 v) { node->SetLocalPosition(v); });
 }
 
 TweenHandle Tween::LocalMoveX(Node* node, float localX, float seconds) {
     if (!NeedNode(node, "LocalMoveX")) return {};
     return Value(
-        node, [node] { return node->localPosition.x; }, localX, seconds, [node](float x) { node->localPosition.x = x; });
+        node, [node] { return node->LocalPosition().x; }, localX, seconds, [node](float x) { node->SetLocalX(x); });
 }
 
 TweenHandle Tween::Scale(Node* node, float scale, float seconds) { return Scale(node, Vec3{scale, scale, scale}, seconds); }
@@ -73,7 +73,7 @@ TweenHandle Tween::Scale(Node* node, float scale, float seconds) { return Scale(
 TweenHandle Tween::Scale(Node* node, Vec3 scale, float seconds) {
     if (!NeedNode(node, "Scale")) return {};
     return MakeVec(
-        node, seconds, [node] { return node->localScale; }, scale, [node](Vec3 v) { node->localScale = v; });
+        node, seconds, [node] { return node->LocalScale(); }, scale, [node](Vec3 v) { node->SetLocalScale(v); });
 }
 
 TweenHandle Tween::RotateZ(Node* node, float degrees, float seconds) {
@@ -83,10 +83,10 @@ TweenHandle Tween::RotateZ(Node* node, float degrees, float seconds) {
     return Make(
         node, seconds,
         [node, from, delta, degrees] {
-            *from = node->localRotation;
+            *from = node->LocalRotation();
             *delta = ShortestAngle(*from, degrees);
         },
-        [node, from, delta](float t) { node->localRotation = *from + *delta * t; });
+        [node, from, delta](float t) { node->SetLocalRotation(*from + *delta * t); });
 }
 
 TweenHandle Tween::ShakeRotation(Node* node, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
@@ -97,7 +97,7 @@ TweenHandle Tween::ShakeRotation(Node* node, float seconds, float strength, int 
     };
     auto shake = std::make_shared<Shake>();
     auto begin = [node, shake, seconds, strength, vibrato, randomness, fadeOut] {
-        shake->origin = node->localRotation;
+        shake->origin = node->LocalRotation();
         const int count = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * seconds)));
         const float keepSide = std::clamp(randomness, 0.0f, 180.0f) / 360.0f;  // chance of no side change
         float side = ShakeRandom().Range(0, 2) == 0 ? 1.0f : -1.0f;
@@ -113,7 +113,7 @@ TweenHandle Tween::ShakeRotation(Node* node, float seconds, float strength, int 
         const auto& p = shake->points;
         const float at = t * static_cast<float>(p.size() - 1);
         const size_t i = std::min(p.size() - 2, static_cast<size_t>(at));
-        node->localRotation = shake->origin + Lerp(p[i], p[i + 1], at - static_cast<float>(i));
+        node->SetLocalRotation(shake->origin + Lerp(p[i], p[i + 1], at - static_cast<float>(i)));
     };
     TweenHandle h = Make(node, seconds, begin, apply);
     return h.SetEase(Ease::Linear);

@@ -20,6 +20,8 @@ void Anchor::Apply() {
             pos = min + at * length + off;
         }
     };
-    axis(stretchWidth, p.xMin, p.Width(), point.x, offset.x, node->pivot.x, node->size.x, node->localPosition.x);
-    axis(stretchHeight, p.yMin, p.Height(), point.y, offset.y, node->pivot.y, node->size.y, node->localPosition.y);
+    Vec3 position = node->LocalPosition();
+    axis(stretchWidth, p.xMin, p.Width(), point.x, offset.x, node->pivot.x, node->size.x, position.x);
+    axis(stretchHeight, p.yMin, p.Height(), point.y, offset.y, node->pivot.y, node->size.y, position.y);
+    node->SetLocalPosition(position);
 }

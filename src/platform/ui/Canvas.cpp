@@ -109,9 +109,9 @@ const std::vector<Canvas::DrawStep>& Canvas::DrawSteps() {
 void Canvas::ApplyLayout() {
     Node* root = GetNode();
     if (!root) return;
-    root->localPosition = {};
-    root->localScale = Vec3::One();
-    root->localRotation = 0;
+    root->SetLocalPosition({});
+    root->SetLocalScale(Vec3::One());
+    root->SetLocalRotation(0);
     root->size = Size();
     for (const LayoutStep& step : LayoutSteps()) {
         if (step.anchor && step.anchor->enabled) step.anchor->Apply();

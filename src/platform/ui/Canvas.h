@@ -27,7 +27,7 @@ struct RaycastHit {
 // screen pixels per unit; the canvas node's size becomes the whole screen in canvas
 // units (the reference size or more). World space is canvas units with the origin
 // at the centre of the screen, x to the right and y up; the canvas keeps its own
-// node at the origin, unscaled and unturned. A node's localPosition places its
+// node at the origin, unscaled and unturned. A node's local position places its
 // pivot relative to its parent's pivot; its rect is `size` around the pivot
 // (pivot (0,0) bottom-left, (0.5,0.5) centre, (1,1) top-right). Use Anchor to pin
 // a node to an edge of its parent or stretch it over the parent.

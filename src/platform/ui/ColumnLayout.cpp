@@ -14,7 +14,7 @@ void ColumnLayout::Apply() {
     for (const Node* n : shown) height += n->size.y;
     float top = height * 0.5f;
     for (Node* n : shown) {
-        n->localPosition.y = top - n->size.y * (1.0f - n->pivot.y);
+        n->SetLocalY(top - n->size.y * (1.0f - n->pivot.y));
         top -= n->size.y + spacing;
     }
 }

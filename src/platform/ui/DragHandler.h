@@ -2,7 +2,7 @@
 // end) with the pointer's position and movement in screen pixels. Subscribe to
 // the events, or derive and override OnBeginDrag / OnDrag / OnEndDrag (then
 // call the base to keep the events). Moving the node is the listener's choice:
-// add delta / canvas->ScaleFactor() to its localPosition to follow the pointer.
+// add delta / canvas->ScaleFactor() to its local position to follow the pointer.
 #pragma once
 
 #include "platform/core/Event.h"

@@ -24,10 +24,10 @@ void RowLayout::Apply() {
     float x = rect.Center().x - width * mScale / 2;
     for (Node* child : row) {
         const float w = child->size.x * mScale;
-        child->localScale = {mScale, mScale, 1};
+        child->SetLocalScale({mScale, mScale, 1});
         const float h = child->size.y * mScale;
-        child->localPosition = {x + child->pivot.x * w, rect.Center().y + (child->pivot.y - 0.5f) * h,
-                                child->localPosition.z};
+        child->SetLocalPosition({x + child->pivot.x * w, rect.Center().y + (child->pivot.y - 0.5f) * h,
+                                 child->LocalPosition().z});
         x += w + spacing * mScale;
     }
 }

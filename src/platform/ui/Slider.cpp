@@ -58,7 +58,7 @@ void Slider::RefreshVisual() {
     const float x = r.xMin + NormalizedValue() * r.Width();
     if (fillRect) {
         fillRect->size.x = x - r.xMin;
-        fillRect->localPosition.x = r.xMin + fillRect->pivot.x * fillRect->size.x;
+        fillRect->SetLocalX(r.xMin + fillRect->pivot.x * fillRect->size.x);
     }
-    if (handleRect) handleRect->localPosition.x = x;
+    if (handleRect) handleRect->SetLocalX(x);
 }
