@@ -39,6 +39,7 @@ void SpriteAnimator::Play(const std::string& name) {
         return;
     }
     mCurrent = name;
+    mCurrentAt = static_cast<size_t>(clip - mClips.data());
     mPlaying = true;
     mElapsedMicros = 0;
     mFrame = 0;
@@ -49,7 +50,7 @@ void SpriteAnimator::Stop() { mPlaying = false; }
 
 void SpriteAnimator::Update() {
     if (!mPlaying) return;
-    const Clip* clip = Find(mCurrent);
+    const Clip* clip = &mClips[mCurrentAt];
     if (!clip || clip->frames.empty() || clip->framesPerSecond <= 0) return;
     mElapsedMicros += Clock::Main().DeltaMicros();
     const auto n = static_cast<int64_t>(clip->frames.size());
@@ -65,7 +66,7 @@ void SpriteAnimator::Update() {
 }
 
 void SpriteAnimator::Show() {
-    const Clip* clip = Find(mCurrent);
+    const Clip* clip = &mClips[mCurrentAt];
     Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr;
     if (clip && image && mFrame < static_cast<int>(clip->frames.size())) image->sprite = clip->frames[mFrame];
 }

@@ -38,6 +38,9 @@ private:
 
     std::vector<Clip> mClips;
     std::string mCurrent;
+    // Where the clip named mCurrent lies in mClips, once one was played: clips
+    // are only added or replaced in place, so it stays there.
+    size_t mCurrentAt = 0;
     bool mPlaying = false;
     int64_t mElapsedMicros = 0;
     int mFrame = 0;
