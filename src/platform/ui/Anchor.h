@@ -10,7 +10,7 @@
 // node covers the parent along that axis, `inset` in from both edges. The canvas
 // applies anchors before input and before drawing, parents first; an anchored
 // node's position is the anchor's to set, so move its children instead.
-class Anchor : public Component {
+class Anchor final : public Component {
 public:
     Vec2 point{0.5f, 0.5f};
     Vec2 offset;

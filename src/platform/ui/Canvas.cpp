@@ -3,6 +3,8 @@
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/backend/Backend.h"
 #include "platform/core/FrameCaches.h"
@@ -16,6 +18,13 @@
 #include "platform/ui/Sprites.h"
 
 namespace {
+// The component as a T when it is one: a test of its type alone, as T has no subclasses.
+template <class T>
+T* Exactly(Component* c) {
+    static_assert(std::is_final_v<T>);
+    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+}
+
 template <class Fn>
 void VisitActive(Node& node, const Fn& fn) {
     if (!node.ActiveSelf()) return;
@@ -84,10 +93,10 @@ const std::vector<Canvas::LayoutStep>& Canvas::LayoutSteps() {
     mLayoutSteps.clear();
     VisitActive(*GetNode(), [this](Node& node) {
         for (const auto& c : node.Components())
-            if (auto* a = dynamic_cast<Anchor*>(c.get())) mLayoutSteps.push_back({a, nullptr});
+            if (auto* a = Exactly<Anchor>(c.get())) mLayoutSteps.push_back({a, nullptr});
         // After the node's own anchor, so that the row fits the node's final rect.
         for (const auto& c : node.Components())
-            if (auto* r = dynamic_cast<RowLayout*>(c.get())) mLayoutSteps.push_back({nullptr, r});
+            if (auto* r = Exactly<RowLayout>(c.get())) mLayoutSteps.push_back({nullptr, r});
     });
     return mLayoutSteps;
 }

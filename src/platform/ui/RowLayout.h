@@ -7,7 +7,7 @@
 
 #include "platform/core/Component.h"
 
-class RowLayout : public Component {
+class RowLayout final : public Component {
 public:
     float spacing = 0;
 
