@@ -46,3 +46,20 @@ TEST_F(SpriteAnimatorTest, PlayingAnUnknownClipLogsAndChangesNothing) {
     EXPECT_EQ(image->sprite, "Textures/Animal/Dog");
     EXPECT_FALSE(animator->IsPlaying());
 }
+
+// The frames go to the node's Image of the moment: the clip stays where it was
+// as other clips are added, and an Image taken off and another put on is followed.
+TEST_F(SpriteAnimatorTest, FramesFollowTheClipAndTheImageThroughChanges) {
+    animator->Play("Walk");
+    animator->AddClip(SpriteAnimator::Numbered("Run", "Textures/Animal/Dog", 2, 10));
+    animator->AddClip(SpriteAnimator::Numbered("Walk", "Textures/Animal/Panda", 4, 10));  // replaced in place
+    harness.StepSeconds(0.1);
+    EXPECT_EQ(image->sprite, "Textures/Animal/Panda_Walk_1");
+
+    Node* body = image->GetNode();
+    body->RemoveComponent(image);
+    harness.StepSeconds(0.1);  // no Image: nothing shown, nothing broken
+    Image* other = body->AddComponent<Image>();
+    harness.StepSeconds(0.1);
+    EXPECT_EQ(other->sprite, "Textures/Animal/Panda_Walk_3");
+}

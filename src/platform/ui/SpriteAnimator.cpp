@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "platform/core/Clock.h"
+#include "platform/core/FrameCaches.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 
 SpriteAnimator::Clip SpriteAnimator::Numbered(std::string name, const std::string& basePath, int frameCount,
@@ -65,8 +67,21 @@ void SpriteAnimator::Update() {
     Show();
 }
 
+Image* SpriteAnimator::Shown() {
+    Node* node = GetNode();
+    if (!node) return nullptr;
+    const Scene* scene = node->GetScene();
+    if (!FrameCaches::Enabled() || !scene) return node->GetComponent<Image>();
+    if (scene != mImageScene || scene->TreeVersion() != mImageVersion) {
+        mImage = node->GetComponent<Image>();
+        mImageScene = scene;
+        mImageVersion = scene->TreeVersion();
+    }
+    return mImage;
+}
+
 void SpriteAnimator::Show() {
     const Clip* clip = &mClips[mCurrentAt];
-    Image* image = GetNode() ? GetNode()->GetComponent<Image>() : nullptr;
+    Image* image = Shown();
     if (clip && image && mFrame < static_cast<int>(clip->frames.size())) image->sprite = clip->frames[mFrame];
 }

@@ -11,6 +11,8 @@
 
 #include "platform/core/Component.h"
 
+class Image;
+
 class SpriteAnimator : public Component {
 public:
     struct Clip {
@@ -35,12 +37,18 @@ public:
 private:
     const Clip* Find(const std::string& name) const;
     void Show();
+    // The node's Image, found again whenever the scene's tree has changed since
+    // (components come and go only with such a change).
+    Image* Shown();
 
     std::vector<Clip> mClips;
     std::string mCurrent;
     // Where the clip named mCurrent lies in mClips, once one was played: clips
     // are only added or replaced in place, so it stays there.
     size_t mCurrentAt = 0;
+    Image* mImage = nullptr;
+    const Scene* mImageScene = nullptr;
+    uint64_t mImageVersion = 0;
     bool mPlaying = false;
     int64_t mElapsedMicros = 0;
     int mFrame = 0;
