@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the game against baselines side by side and writes bench/README.md.
 
-Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR] [--quick] [--only start]
+Usage: bench/report.py BUILD_DIR [--runs N] [--out FILE] [--web-dir DIR] [--quick] [--only start|headless]
 
 Every figure is a ratio of two things measured in this one run, in turns (game,
 baseline, game, baseline, ...), so that the load of a shared machine falls on
@@ -9,7 +9,8 @@ both alike; each figure is the median of its runs. Instruction counts (valgrind'
 callgrind) do not depend on the load at all. scripts/bench builds the programs
 and calls this; --quick takes fewer runs and smaller content, for trying it out;
 --only start measures the start to the first frame and peak memory alone and
-rewrites their rows, the start's profile and the notes of the report already written.
+rewrites their rows, the start's profile and the notes of the report already written;
+--only headless does the same for the process start and the headless figures.
 """
 import argparse
 import datetime
@@ -311,6 +312,70 @@ def rewrite_start(a, b, s_game, m_game, s_bare, m_bare, load_before):
     print(f"bench: rewrote the start-up rows of {a.out}")
 
 
+HEADLESS_PROFILE_HEAD = "Where the headless instructions go (callgrind, 30 levels, self cost):"
+
+
+def headless_rows(b):
+    """The table's rows of a headless run's process start, instruction cost and speed, and the cost's profile."""
+    p_game, p_bare, libraries = b.process_start()
+    ips30, top30 = b.instructions(30)
+    speeds, long = b.headless_speed()
+    per_level = speeds["long"] / speeds["30"]
+    rows = [
+        ("Process start of a headless run", f"{p_game * 1e3:.1f} ms, {libraries} shared libraries",
+         f"libc-only program {p_bare * 1e3:.1f} ms", f"{p_game / p_bare:.1f}x", "<= 5 ms, <= 15 libraries",
+         verdict(p_game <= 0.005 and libraries <= 15,
+                 f"{p_game * 1e3 / 5:.1f}x the time, {libraries - 15:+d} libraries")),
+        ("Headless cost, 30 levels (callgrind)", f"{ips30:,.0f} instructions per simulated s",
+         "the target", f"{ips30 / 200000:.2f}x", "<= 200,000",
+         verdict(ips30 <= 200000, f"{ips30 / 200000:.2f}x the target")),
+        (f"Headless speed, {long} levels against 30", f"{speeds['long']:,.0f} simulated s per wall s",
+         f"30 levels {speeds['30']:,.0f}", f"{per_level:.2f}x", "no slower per level (>= 1x)",
+         verdict(per_level >= 0.95, f"{1 / per_level:.2f}x slower")),
+        ("Headless, 30 levels, save folder on a real disk", f"{speeds['disk']:,.0f} simulated s per wall s",
+         f"RAM disk {speeds['ram']:,.0f}", f"{speeds['disk'] / speeds['ram']:.2f}x", "-", "-"),
+    ]
+    return rows, top30
+
+
+def rewrite_headless(a, b, load_before):
+    """--only headless: the four rows, the headless profile and the notes rewritten in the report of a whole run."""
+    rows, top30 = headless_rows(b)
+    with open(a.out) as f:
+        lines = f.read().rstrip("\n").split("\n")
+
+    def key(name):  # "Headless speed, 3000 levels against 30" and its --quick form alike
+        return re.sub(r"[0-9,]+ levels", "N levels", name)
+
+    by_key = {key(r[0]): "| " + " | ".join(r) + " |" for r in rows}
+    lines = [by_key.get(key(line.split(" | ")[0][2:]), line) if line.startswith("| ") else line for line in lines]
+    stamp = (f"Process start and headless figures measured again {datetime.datetime.now(datetime.timezone.utc):%Y-%m-%d %H:%M}"
+             f" UTC by `scripts/bench --only headless`; load average {load_before:.1f} before, {load():.1f} after.")
+    at = next(i for i, line in enumerate(lines) if line.startswith("Measured "))
+    old = next((i for i, line in enumerate(lines) if line.startswith("Process start and headless figures measured")), None)
+    if old is not None:
+        lines[old] = stamp
+    else:
+        lines[at + 1:at + 1] = ["", stamp]
+    # The headless profile, then the notes after the start's profile, written anew.
+    head = lines.index(HEADLESS_PROFILE_HEAD)
+    end = head + 1
+    while end < len(lines) and (not lines[end] or lines[end].startswith("- ")):
+        end += 1
+    lines[head + 1:end] = [""] + [f"- {t}" for t in top30] + [""]
+    start = lines.index(START_PROFILE_HEAD)
+    cut = start + 2
+    while cut < len(lines) and lines[cut].startswith("- "):
+        cut += 1
+    with open(os.path.join(HERE, "notes.md")) as f:
+        notes = f.read().rstrip()
+    lines = lines[:cut] + ["", notes]
+    with open(a.out, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    print("\n".join(lines))
+    print(f"bench: rewrote the process start and headless rows of {a.out}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -318,12 +383,17 @@ def main():
     parser.add_argument("--out", default=os.path.join(HERE, "README.md"))
     parser.add_argument("--web-dir", default=os.path.join(ROOT, "build-web"))
     parser.add_argument("--quick", action="store_true")
-    parser.add_argument("--only", choices=["start"],
-                        help="measure the start-up and memory figures alone and rewrite their rows of --out")
+    parser.add_argument("--only", choices=["start", "headless"],
+                        help="measure the start-up and memory figures, or the process start and headless ones, "
+                             "alone and rewrite their rows of --out")
     a = parser.parse_args()
     b = Bench(a.build, a.runs, a.quick)
     load_before = load()
 
+    if a.only == "headless":
+        rewrite_headless(a, b, load_before)
+        shutil.rmtree(b.scratch, ignore_errors=True)
+        return
     s_game, m_game, s_bare, m_bare = b.start_and_memory()
     if a.only == "start":
         rewrite_start(a, b, s_game, m_game, s_bare, m_bare, load_before)
@@ -331,9 +401,7 @@ def main():
         return
     play, menu = b.frames("play"), b.frames("menu")
     rc_wall, rc_mib, rc_bare_wall, rc_bare_mib = b.real_clock()
-    p_game, p_bare, libraries = b.process_start()
-    ips30, top30 = b.instructions(30)
-    speeds, long = b.headless_speed()
+    head_rows, top30 = headless_rows(b)
     content, start36 = b.content_scale()
     web = web_size(a.web_dir)
     shutil.rmtree(b.scratch, ignore_errors=True)
@@ -342,7 +410,6 @@ def main():
     sg, sb, mg, mb = med(s_game), med(s_bare), med(m_game), med(m_bare)
     f_bare, f_replica = play["game_ms"] / play["bare_ms"], play["game_ms"] / play["replica_ms"]
     f_menu = menu["game_ms"] / menu["bare_ms"]
-    per_level = speeds["long"] / speeds["30"]
     rows = [
         ("CPU per play frame", f"{play['game_ms']:.2f} ms ({play['batches']:.0f} batches in {play['calls']:.0f} triangle calls)",
          f"bare clear+present {play['bare_ms']:.2f} ms; plain-SDL replica {play['replica_ms']:.2f} ms; "
@@ -360,19 +427,8 @@ def main():
          f"bare window drawing 2 s {rc_bare_mib:.1f} MiB, {rc_bare_wall:.2f} s",
          f"{rc_mib / rc_bare_mib:.2f}x, {rc_wall / rc_bare_wall:.2f}x", "<= 150 MiB",
          verdict(rc_mib <= 150, f"{rc_mib - 150:.1f} MiB over")),
-        ("Process start of a headless run", f"{p_game * 1e3:.1f} ms, {libraries} shared libraries",
-         f"libc-only program {p_bare * 1e3:.1f} ms", f"{p_game / p_bare:.1f}x", "<= 5 ms, <= 15 libraries",
-         verdict(p_game <= 0.005 and libraries <= 15,
-                 f"{p_game * 1e3 / 5:.1f}x the time, {libraries - 15:+d} libraries")),
-        ("Headless cost, 30 levels (callgrind)", f"{ips30:,.0f} instructions per simulated s",
-         "the target", f"{ips30 / 200000:.2f}x", "<= 200,000",
-         verdict(ips30 <= 200000, f"{ips30 / 200000:.2f}x the target")),
-        (f"Headless speed, {long} levels against 30", f"{speeds['long']:,.0f} simulated s per wall s",
-         f"30 levels {speeds['30']:,.0f}", f"{per_level:.2f}x", "no slower per level (>= 1x)",
-         verdict(per_level >= 0.95, f"{1 / per_level:.2f}x slower")),
-        ("Headless, 30 levels, save folder on a real disk", f"{speeds['disk']:,.0f} simulated s per wall s",
-         f"RAM disk {speeds['ram']:,.0f}", f"{speeds['disk'] / speeds['ram']:.2f}x", "-", "-"),
     ]
+    rows += head_rows
     for n, c in content.items():
         time_ok, mib_ok = c["check_s"] <= 0.5 * c["py_s"], c["check_mib"] <= 30
         misses = ([] if time_ok else [f"{c['check_s'] / c['py_s'] / 0.5:.1f}x the time"]) + \
@@ -422,7 +478,7 @@ def main():
     lines += ["| " + " | ".join(r) + " |" for r in rows]
     lines += [
         "",
-        "Where the headless instructions go (callgrind, 30 levels, self cost):",
+        HEADLESS_PROFILE_HEAD,
         "",
     ]
     lines += [f"- {t}" for t in top30]
