@@ -39,21 +39,24 @@ RunVerdict RunJudge::Judge(const DaySheet& sheet, const json& levels) {
             ended = true;
             continue;
         }
+        std::string error;
+        const auto chosen = ChosenAnswer::Read(right.Kind, answer, error);
+        if (!chosen) return Refuse("bad_answer", where + ": " + error);
+        if (*chosen != right.Right) {
+            // A wrong answer ends the run and scores nothing, so its time is
+            // not held against it: a person's slip in the first instant is
+            // still a person's.
+            ended = true;
+            continue;
+        }
         const int64_t ms = level.at("ms").get<int64_t>();
         if (ms < kHumanFloorMs)
             return Refuse("too_fast", fmt::format("{}: answered in {} ms, faster than a person can", where, ms));
         if (ms > int64_t{right.CountdownSeconds} * 1000 + kCountdownSlackMs)
             return Refuse("too_slow",
                           fmt::format("{}: answered in {} ms, after its {} s countdown", where, ms, right.CountdownSeconds));
-        std::string error;
-        const auto chosen = ChosenAnswer::Read(right.Kind, answer, error);
-        if (!chosen) return Refuse("bad_answer", where + ": " + error);
-        if (*chosen == right.Right) {
-            verdict.Sorce += right.Sorce;
-            ++verdict.Won;
-        } else {
-            ended = true;
-        }
+        verdict.Sorce += right.Sorce;
+        ++verdict.Won;
     }
     if (!ended && levels.size() < sheet.Levels.size())
         return Refuse("bad_run", fmt::format("the run stops after {} right answers; a run goes on to its first wrong one",

@@ -66,6 +66,8 @@ TEST(RunJudge, TheRunEndsAtTheFirstWrongOrTimedOutAnswer) {
         {"a route missing", json::array({Level({{"count", 3}}), Level({{"order", json::array({"Dog", "Panda"})}}),
                                          Level(Routes({{"B1", "E1"}}))}), 30, 2},
         {"timed out", json::array({Level({{"count", 3}}), Level(nullptr, 12000)}), 10, 1},
+        {"a wrong tap in the first instant",
+         json::array({Level({{"count", 3}}), Level({{"order", json::array({"Panda", "Dog"})}}, 120)}), 10, 1},
     };
     for (const Case& c : cases) {
         const RunVerdict v = RunJudge::Judge(Sheet(), c.levels);
