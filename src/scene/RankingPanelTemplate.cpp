@@ -115,7 +115,7 @@ void BuildPlayerBoxes(Node* card, RankingPanel* panel) {
     panel->_PlayerMessageText =
         Widgets::Label(me, "PlayerMessageText", "", Theme::kSmallSize, Theme::kInk, {900, 140}, {0, -250, 0});
     BoxFoot(me, panel, "PlayerBackBtn", "返回", &RankingPanel::OnPlayerBackBtnClicked, nullptr, nullptr, nullptr, nullptr);
-    panel->_PlayerBox->Find("PlayerBackBtn")->localPosition = {0, -700, 0};
+    panel->_PlayerBox->Find("PlayerBackBtn")->SetLocalPosition({0, -700, 0});
 
     Node* names = Box(card, "NameBox", "选一个昵称", "点一个喜欢的名字，排行榜上就显示它");
     panel->_NameBox = names;

@@ -149,7 +149,7 @@ void RankingPanel::ShowGroupButtons(bool leave) {
     const std::vector<Vec3>& places = leave ? _ThreeButtonPlaces : _TwoButtonPlaces;
     Button* buttons[] = {_CreateGroupBtn, _JoinGroupBtn, _LeaveGroupBtn};
     for (size_t i = 0; i < places.size() && i < 3; ++i)
-        if (buttons[i]) buttons[i]->GetNode()->localPosition = places[i];
+        if (buttons[i]) buttons[i]->GetNode()->SetLocalPosition(places[i]);
 }
 
 void RankingPanel::ShowCodeEntry() {
