@@ -144,6 +144,8 @@ MapView* BuildMapView(Node* parent) {
     return view;
 }
 
+float MapMaxScale() { return kMapSize.x / 2 / (kColumns[2] + kAnimalSize.x / 2); }
+
 std::unique_ptr<Node> BuildRouteLineView(Vec2 size, Color color, float thickness) {
     auto root = std::make_unique<Node>("PathView");
     root->size = size;

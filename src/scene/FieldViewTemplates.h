@@ -29,3 +29,6 @@ std::unique_ptr<Node> BuildRouteLineView(Vec2 size, Color color, float thickness
 // Builds a map view as the last child of `parent`, 1080 x 1300 canvas units
 // around its pivot; the caller places it.
 MapView* BuildMapView(Node* parent);
+// The largest scale of the map on a screen as wide as it (1080 units) at which
+// an animal on an outer column still lies whole on the screen.
+float MapMaxScale();

@@ -1,6 +1,7 @@
 // The play screen template, "Prefabs/UI/Panels/FightPanel", laid out for a
 // phone held upright: the score header sits above it at the top, then the
-// level label and the help line, then the map down to the bottom edge.
+// level label and the help line, then the map down to the bottom edge. A taller
+// screen than the reference grows the map into the extra height.
 #include "scene/FightPanelTemplate.h"
 
 #include <memory>
@@ -20,7 +21,8 @@
 namespace {
 const Color kTopBand = Color::Hex("#fff3d6ff");  // warm paper behind the labels: ink and orange both read
 constexpr float kMapBottomMargin = 60;
-constexpr float kMapHalfHeight = 650;
+// Above the map on the reference screen: the score header, the level label and the help line.
+constexpr float kRoomAboveMap = 560;
 constexpr float kLevelFromTop = 250;
 constexpr float kHelpFromTop = 385;
 constexpr float kCountDownSize = 240;
@@ -33,11 +35,14 @@ Anchor* PinTop(Node* node, float fromTop) {
     return anchor;
 }
 
-Anchor* PinToMapCentre(Node* node) {
-    auto* anchor = node->AddComponent<Anchor>();
+// The map on the bottom edge, at its own size on the reference screen and
+// grown into the height a taller one adds, as far as its outer animals stay on it.
+void PinMap(Node* map) {
+    auto* anchor = map->AddComponent<Anchor>();
     anchor->point = {0.5f, 0.0f};
-    anchor->offset = {0, kMapBottomMargin + kMapHalfHeight};
-    return anchor;
+    anchor->offset = {0, kMapBottomMargin};
+    anchor->fitReserve = kRoomAboveMap + kMapBottomMargin;
+    anchor->fitMax = MapMaxScale();
 }
 
 std::unique_ptr<Node> BuildFightPanel() {
@@ -60,7 +65,7 @@ void BuildFightPanelLayout(Node* root, FightPanel* panel) {
     paper->raycastTarget = false;
 
     MapView* map = BuildMapView(root);
-    PinToMapCentre(map->GetNode());
+    PinMap(map->GetNode());
 
     Text* level = Widgets::Label(root, "LevelText", "Level 1", Theme::kHeadingSize, Theme::kInk, {900, 100});
     level->bold = true;
@@ -72,9 +77,10 @@ void BuildFightPanelLayout(Node* root, FightPanel* panel) {
     PinTop(help->GetNode(), kHelpFromTop);
 
     // The play screen never starts it: it stays empty unless a screen counts with it.
-    Text* countDown = Widgets::Label(root, "StartCountDownView", "", kCountDownSize, Theme::kWhite, {420, 320});
+    // On the map's centre, growing with it.
+    Text* countDown =
+        Widgets::Label(map->GetNode(), "StartCountDownView", "", kCountDownSize, Theme::kWhite, {420, 320});
     countDown->bold = true;
-    PinToMapCentre(countDown->GetNode());
     auto* countDownView = countDown->GetNode()->AddComponent<StartCountDownView>();
     countDownView->_CountDownText = countDown;
 

@@ -16,7 +16,8 @@ namespace VideoPanelLayout {
 
 namespace {
 constexpr float kCornerInset = 110;  // centre of a corner button from both edges
-constexpr float kMapHalfHeight = 650;
+constexpr float kMapHeight = 1300;
+constexpr float kReferenceHeight = 1920;
 constexpr float kMapBottomMargin = 40;
 constexpr Vec2 kAnswerCardSize{960, 200};
 constexpr float kAnswerCardFromBottom = 90;
@@ -67,7 +68,13 @@ void Build(Node* root, VideoPanel* panel) {
 void ShrinkMap(VideoPanel* panel, float scale) {
     Node* map = panel->_MapView->GetNode();
     map->SetLocalScale({scale, scale, 1.0f});
-    if (auto* anchor = map->GetComponent<Anchor>()) anchor->offset = {0, kMapBottomMargin + kMapHalfHeight * scale};
+    auto* anchor = map->GetComponent<Anchor>();
+    if (!anchor) return;
+    // The reference screen's room above the map stays above it on a taller one
+    // (a hundredth of a unit more, so that the reference keeps exactly `scale`).
+    anchor->offset = {0, kMapBottomMargin};
+    anchor->fitReserve = kReferenceHeight - kMapBottomMargin - kMapHeight * scale + 0.01f;
+    anchor->fitMin = scale;
 }
 
 }  // namespace VideoPanelLayout

@@ -17,7 +17,8 @@ namespace VideoPanelLayout {
 std::unique_ptr<Node> Root(std::string name);
 // Lays the replay screen out under `root`, which carries `panel`, and sets its fields.
 void Build(Node* root, VideoPanel* panel);
-// Shrinks the map by `scale` and keeps it on the screen's bottom edge, leaving
+// Shrinks the map by `scale` on the reference screen (a taller one grows it
+// from there) and keeps it on the screen's bottom edge, leaving
 // room above it (for the order replay's slots).
 void ShrinkMap(VideoPanel* panel, float scale);
 

@@ -3,7 +3,8 @@
 // card holds its texts, every text reads against the plain colours behind it
 // and none wraps a lone character onto its last line or breaks inside a word, no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
-// switch is big enough for a thumb and shows when it is pressed.
+// switch is big enough for a thumb and shows when it is pressed. The play
+// screen's map takes the height a tall screen adds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +32,7 @@
 #include "screens/DailyResultPanel.h"
 #include "screens/HeadView.h"
 #include "effects/TransitionNumber.h"
+#include "scene/FieldViewTemplates.h"
 #include "SeenIntroCards.h"
 
 using probe::RectOf;
@@ -205,6 +207,29 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         }
     }
 
+    // The play screen's map lies on the bottom edge under the help line, as
+    // close below it as on the reference screen unless it is at its greatest
+    // scale, with an animal on an outer column whole on the screen.
+    void ExpectMapFillsTheHeight() {
+        Node* map = PointerScript::FindTopmost(CanvasNode(), "MapView");
+        Node* help = PointerScript::FindTopmost(CanvasNode(), "HelpDescText");
+        ASSERT_TRUE(map && help);
+        const WorldRect m = RectOf(*map), h = RectOf(*help), s = Screen();
+        const float scale = map->LossyScale().x;
+        EXPECT_NEAR(m.yMin, s.yMin + 60, 0.5f);
+        EXPECT_GE(h.yMin, m.yMax) << "the map reaches under the help line";
+        constexpr float kReferenceGap = 95;  // between the help line and the map on the reference screen
+        if (scale < MapMaxScale() - 1e-4f) {
+            EXPECT_LE(h.yMin - m.yMax, kReferenceGap + 0.5f) << "a band above the map";
+        }
+        for (const char* column : {"top_1", "top_3"}) {
+            const WorldRect marker = RectOf(*map->Find(column));
+            const float halfAnimal = 110 * scale;
+            EXPECT_GE(marker.Center().x - halfAnimal, s.xMin - 0.5f) << column;
+            EXPECT_LE(marker.Center().x + halfAnimal, s.xMax + 0.5f) << column;
+        }
+    }
+
     void ExpectLooksRight(const std::string& where) {
         SCOPED_TRACE(where);
         ExpectScoreLegible(where);
@@ -245,7 +270,10 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
         gm->Record().CurLevel = level;
         gm->ChangeState(EGameState::Playing);
         harness->StepSeconds(1);
-        if (level == 1) ExpectLooksRight("play screen");
+        if (level == 1) {
+            ExpectLooksRight("play screen");
+            ExpectMapFillsTheHeight();
+        }
         ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
         harness->StepSeconds(0.5);
         const std::string answer = Top();

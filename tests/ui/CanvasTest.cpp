@@ -116,6 +116,38 @@ TEST_F(CanvasTest, AnchorsPinToEdgesAndStretchWithTheScreen) {
     EXPECT_NEAR(cover->LocalPosition().x, 0, 0.01f);
 }
 
+TEST_F(CanvasTest, AFittedAnchorGrowsANodeIntoATallerScreenFromTheEdgeItIsPinnedTo) {
+    Node* map = CanvasNode().AddChild("Map");
+    map->size = {1080, 1300};
+    auto* pin = map->AddComponent<Anchor>();
+    pin->point = {0.5f, 0};
+    pin->offset = {0, 60};
+    pin->fitReserve = 620;
+    pin->fitMax = 1.25f;
+    struct Case {
+        PixelSize screen;
+        float scale;
+    };
+    // The reference keeps the node's own size; a taller screen grows it up to the cap.
+    for (const Case& c : {Case{{1080, 1920}, 1.0f}, Case{{1080, 2160}, (2160.0f - 620) / 1300}, Case{{1080, 2532}, 1.25f}}) {
+        platform.SetScreenSize(c.screen);
+        harness.StepFrame();
+        const float bottom = -canvas->Size().y * 0.5f;
+        EXPECT_FLOAT_EQ(map->LocalScale().x, c.scale) << c.screen.height;
+        EXPECT_FLOAT_EQ(map->LocalScale().y, c.scale) << c.screen.height;
+        // Its bottom edge stays 60 above the screen's, wherever its pivot is.
+        EXPECT_NEAR(map->LocalPosition().y - 650 * c.scale, bottom + 60, 0.01f) << c.screen.height;
+        EXPECT_NEAR(map->LocalPosition().x, 0, 0.01f);
+    }
+    // Shrunk below its size: a least scale holds on the reference screen.
+    pin->fitReserve = 906;
+    pin->fitMin = 0.78f;
+    platform.SetScreenSize({1080, 1920});
+    harness.StepFrame();
+    EXPECT_FLOAT_EQ(map->LocalScale().x, 0.78f);
+    EXPECT_NEAR(map->LocalPosition().y, -960 + 60 + 650 * 0.78f, 0.01f);
+}
+
 TEST_F(CanvasTest, ANodeShrunkToNothingIsNotHit) {
     Node* n = Box(&CanvasNode(), "Animal", {0, 0}, {100, 100});
     n->SetLocalScale({0, 0, 1});

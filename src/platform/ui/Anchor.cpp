@@ -1,4 +1,4 @@
-// Anchor placement, one axis at a time.
+// Anchor placement, one axis at a time, after the fitted scale.
 // Leans on LocalRect for the parent's rect around its pivot.
 #include "platform/ui/Anchor.h"
 
@@ -12,10 +12,18 @@ void Anchor::Apply() {
     Node* parent = node ? node->Parent() : nullptr;
     if (!parent) return;
     const LocalRect p = LocalRect::Of(*parent);
+    const bool fitted = fitMax > 0 && node->size.y > 0;
+    float scale = 1;
+    if (fitted) {
+        scale = std::clamp((p.Height() - fitReserve) / node->size.y, fitMin, std::max(fitMin, fitMax));
+        node->SetLocalScale({scale, scale, node->LocalScale().z});
+    }
     auto axis = [&](bool stretch, float min, float length, float at, float off, float pivot, float& size, float& pos) {
         if (stretch) {
             size = std::max(0.0f, length - 2 * inset);
             pos = min + inset + pivot * size;
+        } else if (fitted) {
+            pos = min + at * length + (off + (pivot - at) * size * scale);
         } else {
             pos = min + at * length + off;
         }
