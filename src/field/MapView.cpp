@@ -132,6 +132,11 @@ void MapView::StopAll() {
     for (Node* node : gone) scene->DestroyImmediate(node);
 }
 
+void MapView::HideFood() {
+    for (const auto& child : GetNode()->Children())
+        if (child->GetComponent<FoodView>()) child->SetActive(false);
+}
+
 void MapView::CreateFood(const Command::GameCommandPtr& obj) {
     auto body = obj ? obj->BodyAs<Command::CreateFoodGameCommand::Body>() : nullptr;
     if (!body || !body->Food) {

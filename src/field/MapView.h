@@ -72,6 +72,8 @@ public:
     // tweens and routines, and so do the route lines; nothing of it moves, takes
     // food or sounds again. The markers stay.
     void StopAll();
+    // Hides the food left on the meadow (the views stay, hidden).
+    void HideFood();
 
     // A playback begins: its counted animals are numbered from 1 again.
     void ResetAnimalCntForVideo() { mAnimalCntForVideo = 0; }

@@ -70,6 +70,10 @@ void FightPanel::GameEngine_OnGameEngineEvent(const Command::GameCommandPtr& obj
     }
 }
 
+void FightPanel::FinishPlay() {
+    if (_MapView) _MapView->HideFood();
+}
+
 void FightPanel::OnPauseBtnClicked() { PausePanel::PauseGame(); }
 
 void FightPanel::StopField() {

@@ -47,7 +47,9 @@ public:
 
 protected:
     virtual void StartPlay() {}
-    virtual void FinishPlay() {}
+    // The parade is over and its question comes: the food it left is for the
+    // question to ask about, so the meadow no longer shows it.
+    virtual void FinishPlay();
     virtual void RefreshLevel();
     virtual void RefreshHelpDesc();
 

@@ -4,7 +4,8 @@
 // and none wraps a lone character onto its last line or breaks inside a word, no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
 // switch is big enough for a thumb and shows when it is pressed. The play
-// screen's map takes the height a tall screen adds.
+// screen's map takes the height a tall screen adds, and no food shows through
+// an answer screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,6 +33,7 @@
 #include "screens/DailyResultPanel.h"
 #include "screens/HeadView.h"
 #include "effects/TransitionNumber.h"
+#include "field/FoodView.h"
 #include "scene/FieldViewTemplates.h"
 #include "SeenIntroCards.h"
 
@@ -207,6 +209,13 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
         }
     }
 
+    // Food views that show on the screen.
+    size_t FoodShown() const {
+        std::vector<FoodView*> food;
+        CanvasNode().GetComponentsInChildren(food, false);
+        return food.size();
+    }
+
     // The play screen's map lies on the bottom edge under the help line, as
     // close below it as on the reference screen unless it is at its greatest
     // scale, with an animal on an outer column whole on the screen.
@@ -262,6 +271,7 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
     }
 
     GameManager* gm = scene.manager;
+    bool foodSeen = false;
     std::set<std::string> asked;
     const std::set<std::string> kinds = {"StatQuestionAnswerPanel", "WhoGetFoodQuestionAnswerPanel",
                                          "SequenceQuestionAnswerPanel", "PathQuestionAnswerPanel"};
@@ -274,8 +284,15 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
             ExpectLooksRight("play screen");
             ExpectMapFillsTheHeight();
         }
-        ASSERT_TRUE(harness->StepUntil([&] { return gm->GetState() == EGameState::QuestionAnswer; }, 60 * 120));
+        ASSERT_TRUE(harness->StepUntil(
+            [&] {
+                foodSeen = foodSeen || FoodShown() > 0;
+                return gm->GetState() == EGameState::QuestionAnswer;
+            },
+            60 * 120));
         harness->StepSeconds(0.5);
+        // What the parade left on the meadow is for the question to ask, not to show through it.
+        EXPECT_EQ(FoodShown(), 0u) << "food shows under the answer screen of level " << level;
         const std::string answer = Top();
         if (asked.insert(answer).second) {
             ExpectLooksRight(answer);
@@ -311,6 +328,7 @@ TEST_P(ScreenLookTest, EveryScreenOfARunReadsAndTaps) {
     }
     for (const auto& kind : kinds)
         if (!asked.contains(kind)) ADD_FAILURE() << "no level of the content asked with " << kind;
+    EXPECT_TRUE(foodSeen) << "no level walked laid food";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLookTest,
