@@ -8,6 +8,7 @@
 #include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RowLayout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -23,6 +24,13 @@ namespace {
 constexpr float kStartHeight = 200;
 // A deep orange: the title reads at 3:1 against the sky.
 const Color kTitle = Color::Hex("#b84e00ff");
+// The face of the buttons with a name and a line under it, both small: a fifth
+// darker, so that their white letters (12 to 15 points on the narrowest phone)
+// read at the 4.5:1 such small text needs.
+const Color kSmallLabelFace = Color::Hex("#ccccccff");
+// The line under those names: room for a note's line in the browser's fonts too,
+// which set lines a little further apart, so that it is not shrunk.
+constexpr float kNoteLineHeight = 58;
 
 // Keeps `node` at a point of its parent's rect (its pivot on that point). The
 // node's children are placed from that pivot too.
@@ -152,12 +160,13 @@ std::unique_ptr<Node> BuildMenuPanel() {
     // The daily parade in the bottom corner opposite the tuning button, with the day's best under its name.
     Button* daily = Widgets::TextButton(root.get(), "DailyBtn", "每日挑战", Theme::kButtonOrange, {380, 150});
     PinToCorner(daily->GetNode(), {1, 0}, 40);
+    daily->GetNode()->GetComponent<Image>()->color = kSmallLabelFace;
     Node* caption = daily->GetNode()->Find("Text");
     caption->SetLocalY(28);
     caption->size.y = 70;
     caption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
     panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kNoteSize,
-                                           Theme::kWhite, {340, 50}, {0, -22, 0});
+                                           Theme::kWhite, {340, kNoteLineHeight}, {0, -22, 0});
     daily->onClick.Add(panel, &MenuPanel::OnDailyBtnClicked);
     WithSound(daily);
 
@@ -165,12 +174,13 @@ std::unique_ptr<Node> BuildMenuPanel() {
     Button* ranking = Widgets::TextButton(root.get(), "RankingBtn", "排行榜", Theme::kButtonGreen, {300, 150});
     PinToCorner(ranking->GetNode(), {0, 0}, 40);
     ranking->GetNode()->GetComponent<Anchor>()->offset.x += 240 + 40;
+    ranking->GetNode()->GetComponent<Image>()->color = kSmallLabelFace;
     Node* rankingCaption = ranking->GetNode()->Find("Text");
     rankingCaption->SetLocalY(28);
     rankingCaption->size.y = 70;
     rankingCaption->GetComponent<Text>()->fontSize = Theme::kSmallSize;
     panel->_RankingStateText = Widgets::Label(ranking->GetNode(), "RankingStateText", "", Theme::kNoteSize,
-                                              Theme::kWhite, {280, 50}, {0, -22, 0});
+                                              Theme::kWhite, {280, kNoteLineHeight}, {0, -22, 0});
     panel->_RankingButton = ranking;
     panel->Init();
     WithSound(ranking);

@@ -1,5 +1,5 @@
 // Sizes of the order screens' slot and picture. A slot is a dashed frame with
-// its number above it in ink, which reads on the answer screen's orange band and
+// its number above it in deep ink, which reads on the answer screen's orange band and
 // its glossy top as well as on the replay screen's light background; a picture is a still animal view over an invisible hit
 // area a thumb can hold (170 units, about 60 points on a phone), smaller than
 // the slot so that the slot's frame shows round it.
@@ -19,6 +19,9 @@ namespace {
 constexpr Vec2 kSoltSize{180, 180};
 constexpr Vec2 kNumberSize{120, 64};
 constexpr float kNumberY = 126;
+// Deeper than the body ink: the number is drawn small (about 17 points on the
+// narrowest phone) and needs 4.5:1 on the orange band.
+const Color kNumberInk = Color::Hex("#24180cff");
 constexpr Vec2 kDragSize{170, 170};
 // The animal view (220 units) shrunk into the picture.
 constexpr float kViewScale = 0.68f;
@@ -32,7 +35,7 @@ std::unique_ptr<Node> BuildSolt() {
     auto* frame = root->AddComponent<Image>();
     frame->sprite = "Textures/UI/Slot";
     frame->raycastTarget = true;  // the drop's hit test finds the slot by it
-    Text* number = Widgets::Label(root.get(), "IdxText", "", Theme::kHeadingSize, Theme::kInk, kNumberSize,
+    Text* number = Widgets::Label(root.get(), "IdxText", "", Theme::kHeadingSize, kNumberInk, kNumberSize,
                                   {0, kNumberY, 0});
     number->bold = true;
     root->AddComponent<AnimalSolt>()->_IdxText = number;

@@ -37,7 +37,10 @@ ToLevelView* BuildToLevelView(Node* card, float y) {
     Node* node = Widgets::Rect(card, "ToLevelView", {820, 100}, {0, y, 0});
     auto* view = node->AddComponent<ToLevelView>();
     view->_CurLevelText = Widgets::Label(node, "CurLevelText", "", 60, Theme::kInk, {300, 90}, {-250, 0, 0});
-    view->_ArrowGO = Widgets::Label(node, "Arrow", "→", 68, Theme::kOrangeText, {140, 90})->GetNode();
+    // Bold, so that it counts as large text and its orange reads at 3:1 on the card.
+    Text* arrow = Widgets::Label(node, "Arrow", "→", 68, Theme::kOrangeText, {140, 90});
+    arrow->bold = true;
+    view->_ArrowGO = arrow->GetNode();
     view->_ToLevelText = Widgets::Label(node, "ToLevelText", "", 60, Theme::kInk, {300, 90}, {250, 0, 0});
     return view;
 }

@@ -1,6 +1,7 @@
 // Every screen of a run as the program builds it, on a reference, a tall and a
 // phone-sized screen: the score reads against whatever lies below it, each
 // card holds its texts, every text reads against the plain colours behind it
+// (as WCAG asks for its size on the narrowest phone)
 // and none wraps a lone character onto its last line or breaks inside a word, no text of a screen below shows at the edge of a card
 // above, a result screen leaves nothing below it legible, and every button or
 // switch is big enough for a thumb and shows when it is pressed. The play
@@ -45,8 +46,9 @@ const std::set<std::string> kResultScreens = {"ResultLosePanel", "PassedStartLev
                                               "DailyResultPanel"};
 // Dialogs over the menu, which keep the dimmed menu in sight round them.
 const std::set<std::string> kMenuDialogs = {"SettingPanel", "GMPanel", "ProgressPanel"};
-// Large text (the least size used) against what lies behind it.
-constexpr double kTextContrast = 3.0;
+// Texts are judged at the size they have on the narrowest phone the layout is
+// made for, in its points (CSS pixels).
+constexpr float kNarrowestPhonePoints = 360;
 
 struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
     std::unique_ptr<KeyValueStore> previousStore = KeyValueStore::Install(StoreWithIntroCardsSeen());
@@ -112,7 +114,8 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
     }
 
     // Every shown text of the top screen against the plain colours behind its
-    // middle (texts over pictures of unknown colour are left out).
+    // middle (texts over pictures of unknown colour are left out), at the
+    // contrast its size on the narrowest phone needs.
     void ExpectTextsReadable(const std::string& where) {
         std::vector<Text*> texts;
         scene.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
@@ -120,9 +123,10 @@ struct ScreenLookTest : ::testing::TestWithParam<PixelSize> {
             if (t->text.empty() || t->color.a == 0) continue;
             const auto behind = probe::BackdropAt(CanvasNode(), t->GetNode(), probe::TextBounds(*t).Center());
             if (!behind) continue;
-            EXPECT_GE(probe::Contrast(probe::Over(t->color, *behind), *behind), kTextContrast)
-                << where << ": \"" << t->text << "\" (" << t->GetNode()->name << ") on " << +behind->r << ","
-                << +behind->g << "," << +behind->b;
+            const float points = probe::DrawnSize(*t) * kNarrowestPhonePoints / Screen().Width();
+            EXPECT_GE(probe::Contrast(probe::Over(t->color, *behind), *behind), probe::NeededContrast(points, t->bold))
+                << where << ": \"" << t->text << "\" (" << t->GetNode()->name << ", " << points << " pt"
+                << (t->bold ? " bold" : "") << ") on " << +behind->r << "," << +behind->g << "," << +behind->b;
         }
     }
 

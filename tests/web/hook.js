@@ -28,6 +28,13 @@ window.addEventListener('mp-first-frame', function () {
       const move = ask('mp_test_order_move');
       return {from: css(move.from), to: css(move.to)};
     },
+    // Every shown text of the top screen with its drawn size in CSS pixels, its
+    // contrast against what lies behind it (null: a picture of unknown colour)
+    // and the contrast its size needs.
+    contrast: function () {
+      const canvas = document.getElementById('game');
+      return ask('mp_test_contrast', ['number'], [canvas.getBoundingClientRect().height / canvas.height]);
+    },
     firstFrameMs: function () { return rt.firstFrameMs; },
     audio: function () { return rt.audioState(); },
     // The picture files the program asked for before its first frame was shown.

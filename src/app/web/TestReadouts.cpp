@@ -21,9 +21,11 @@
 #include "panels/UIManager.h"
 #include "platform/core/RichText.h"
 #include "platform/core/Utf8.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WordBreaks.h"
 #include "question/SequenceQuestion.h"
+#include "scene/ScreenProbe.h"
 
 namespace {
 bool gTestHook = false;
@@ -117,6 +119,29 @@ EMSCRIPTEN_KEEPALIVE const char* mp_test_texts() {
         for (const bool j : WordBreaks::Shipped().Joins(Utf8::Decode(plain))) joins += j ? '1' : '0';
         out += fmt::format(R"({}{{"name":{},"plain":{},"lines":[{}],"joins":"{}"}})", out.empty() ? "" : ",",
                            Quoted(t->GetNode()->name), Quoted(plain), lines, joins);
+    }
+    gOut = "[" + out + "]";
+    return gOut.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mp_test_contrast(double cssPerPixel) {
+    gOut = "[]";
+    if (!Ready() || !Game()->main.ui || !Game()->main.ui->Top() || !Game()->main.canvas) return gOut.c_str();
+    std::vector<Text*> texts;
+    Game()->main.ui->Top()->GetNode()->GetComponentsInChildren(texts, false);
+    const Node& root = *Game()->main.canvas->GetNode();
+    const float pixelsPerUnit = Game()->main.canvas->ScaleFactor();
+    std::string out;
+    for (Text* t : texts) {
+        if (t->text.empty() || t->color.a == 0) continue;
+        const auto behind = probe::BackdropAt(root, t->GetNode(), probe::TextBounds(*t).Center());
+        const double points = probe::DrawnSize(*t) * pixelsPerUnit * cssPerPixel;
+        const std::string contrast =
+            behind ? fmt::format("{:.2f}", probe::Contrast(probe::Over(t->color, *behind), *behind)) : "null";
+        out += fmt::format(R"({}{{"name":{},"plain":{},"points":{:.1f},"bold":{},"contrast":{},"needs":{:.1f}}})",
+                           out.empty() ? "" : ",", Quoted(t->GetNode()->name),
+                           Quoted(t->richText ? RichText::Strip(t->text) : t->text), points, t->bold ? "true" : "false",
+                           contrast, probe::NeededContrast(static_cast<float>(points), t->bold));
     }
     gOut = "[" + out + "]";
     return gOut.c_str();

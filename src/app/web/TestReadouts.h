@@ -2,7 +2,8 @@
 // program (the site's program leaves them out): once the hook's script,
 // injected into the page, has enabled them, the game state, level and scores,
 // the game clock, the screen position of a named node and of the right answer
-// option, the next move of an order answer and the lines of the shown texts.
+// option, the next move of an order answer, the lines of the shown texts and
+// their contrast.
 #pragma once
 
 extern "C" {
@@ -24,4 +25,10 @@ const char* mp_test_order_move();
 // in, and for each code point whether it is joined to the one before it in a
 // word of the shipped break table.
 const char* mp_test_texts();
+// JSON [{"name","plain","points","bold","contrast","needs"}]: every shown text
+// of the top screen, the height its letters are drawn at in CSS pixels (given
+// the CSS pixels of one output pixel), its contrast against the plain colours
+// behind its middle (null over a picture of unknown colour) and the contrast
+// WCAG asks for its size, measured as the native screen-look walk measures.
+const char* mp_test_contrast(double cssPerPixel);
 }
