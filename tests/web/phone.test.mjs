@@ -186,6 +186,23 @@ describe('screen', () => {
     assert.equal(await page.evaluate(() => document.getElementById('rotate').textContent), '请竖屏');
     await page.waitForTimeout(300);
     await page.screenshot({path: path.join(shots, 'menu-sideways.png')});
+    // The hint lies in the band beside the game, clear of the notch, and covers none of the game.
+    const clear = async (insets) => {
+      const {hint: h, game: g} = await page.evaluate(() => ({
+        hint: document.getElementById('rotate').getBoundingClientRect().toJSON(),
+        game: document.getElementById('game').getBoundingClientRect().toJSON()}));
+      assert.ok(h.width > 0 && h.right <= g.left && h.left >= insets.left && h.top >= 0 && h.bottom <= 390,
+        `the hint ${JSON.stringify(h)} beside the game ${JSON.stringify(g)} with insets ${JSON.stringify(insets)}`);
+    };
+    await clear({left: 0});
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 0, bottom: 21, left: 47, right: 47}});
+    await page.setViewportSize({width: 844, height: 389});
+    await page.setViewportSize({width: 844, height: 390});
+    await waitFor(page, 'the canvas inside the sideways safe area',
+      () => document.getElementById('game').getBoundingClientRect().left >= 47, null, 5000);
+    await clear({left: 47});
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 0, bottom: 0, left: 0, right: 0}});
     await page.setViewportSize({width: 820, height: 1180});
     await waitFor(page, 'no hint on a tablet', () => document.getElementById('rotate').hidden, null, 3000);
     const r = await page.evaluate(() => document.getElementById('game').getBoundingClientRect().toJSON());
