@@ -77,7 +77,8 @@ void BuildCard(Node* root, QuestionAnswerPanel* panel) {
     Widgets::Label(burst->GetNode(), "Text", "答对了！", Theme::kHeadingSize, Theme::kWhite, {520, 120}, {0, 8, 0})->bold = true;
     panel->_RightBurstGO = burst->GetNode();
     panel->_RightBurstGO->SetActive(false);
-    Text* hint = Widgets::Label(card, "SkipHint", "点击跳过", Theme::kSmallSize, Theme::kInkSoft, {600, 60}, {0, -378, 0});
+    // Between the countdown bar and the card's drawn lower edge (its sprite's shadow lies below that).
+    Text* hint = Widgets::Label(card, "SkipHint", "点击跳过", Theme::kSmallSize, Theme::kInkSoft, {600, 60}, {0, -360, 0});
     panel->_SkipHintGO = hint->GetNode();
     panel->_SkipHintGO->SetActive(false);
 
