@@ -8,29 +8,17 @@ import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {answerRight, buildDir, buildInfo, launch, nextButton, node, open as openAt, phone,
-  playUntilLevel, seedProgress, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
+import {answerRight, buildDir, buildInfo, nextButton, node, open as openAt, phone,
+  playUntilLevel, seedProgress, shots, state, tapNode, testContext, useSiteAndBrowser, waitFor} from './harness.mjs';
 
-let server;
-let base;
-let browser;
+const web = useSiteAndBrowser();
 
-before(async () => {
-  ({child: server, url: base} = await startServer());
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
-
-const open = (context, query = '') => openAt(context, base + query);
+const open = (context, query = '') => openAt(context, web.url + query);
 
 describe('the web build on a phone', () => {
   let context;
   before(async () => {
-    context = await testContext(browser);
+    context = await testContext(web.browser);
     // Vibrations asked of the browser, kept for the page's lifetime.
     await context.addInitScript(() => {
       window.vibrations = [];
@@ -97,7 +85,7 @@ describe('the web build on a phone', () => {
   test('an order question answered by touch drags', async () => {
     // A progress record that has come as far as level 7, the start nearest the
     // levels that may ask an order; the game plays on, answering right, until one does.
-    const order = await testContext(browser);
+    const order = await testContext(web.browser);
     await seedProgress(order, 7);
     const page = await open(order);
     for (let i = 0; i < 2000; ++i) {
@@ -125,7 +113,7 @@ describe('the web build on a phone', () => {
 
   test('a route question answered by a tap on the walked routes', async () => {
     // From level 7, the nearest start, to level 9, which asks only about routes.
-    const route = await testContext(browser);
+    const route = await testContext(web.browser);
     await seedProgress(route, 7);
     const page = await open(route);
     let routes = 0;
@@ -193,7 +181,7 @@ describe('the web build on a phone', () => {
 
 describe('faults', () => {
   test('storage that refuses to save: one notice, and the game goes on', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     await context.addInitScript(() => {
       Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
       window.noticeShown = 0;
@@ -212,7 +200,7 @@ describe('faults', () => {
   });
 
   test('a second tab plays without saving and says so; the first saves, and still does after a reload', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const first = await open(context);
     assert.equal(await node(first, 'StoreNoticeText'), null, 'the first tab has nothing to say');
     const second = await open(context);
@@ -238,8 +226,8 @@ describe('faults', () => {
   });
 
   test('a missing asset: one console line and the game goes on', async () => {
-    const context = await testContext(browser);
-    const info = await buildInfo(base);
+    const context = await testContext(web.browser);
+    const info = await buildInfo(web.url);
     // The star, in whichever pack of WebP pictures holds it, arrives spoiled, as a broken download would.
     const pack = info.packs.map((p) => p.webp).find((p) => p.entries.some((e) => e[0] === 'Textures/UI/Star.png'));
     assert.ok(pack, 'the star picture is in a pack');
@@ -264,10 +252,10 @@ describe('faults', () => {
   });
 
   test('a browser without WebAssembly gets a clear message', async () => {
-    const context = await browser.newContext(phone);
+    const context = await web.browser.newContext(phone);
     await context.addInitScript(() => { delete window.WebAssembly; });
     const page = await context.newPage();
-    await page.goto(base);
+    await page.goto(web.url);
     await page.waitForFunction(() => !document.getElementById('message').hidden, null, {timeout: 10000});
     assert.match(await page.evaluate(() => document.getElementById('message').textContent), /无法运行记忆大游行/);
     assert.equal(await page.evaluate(() => document.getElementById('loading').hidden), true);
@@ -275,9 +263,9 @@ describe('faults', () => {
   });
 
   test('the site carries no test hook', async () => {
-    const context = await browser.newContext(phone);
+    const context = await web.browser.newContext(phone);
     const page = await context.newPage();
-    await page.goto(base + '?test=1');
+    await page.goto(web.url + '?test=1');
     await page.waitForFunction(() => document.getElementById('loading').hidden, null, {timeout: 30000});
     assert.equal(await page.evaluate(() => typeof window.mpTest), 'undefined');
     // The page, its scripts and the program: the read-outs are the test build's only.

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
@@ -60,6 +61,26 @@ export async function launch() {
   return chromium.launch({executablePath: chromiumPath,
     args: ['--no-sandbox', '--autoplay-policy=document-user-activation-required'],
     ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required']});
+}
+
+// The site served and Chromium launched before a test file's tests, both ended
+// after them. The object returned gets `url` and `log` (the site's, as
+// startServer gives them) and `browser` once the tests start; `started(web)`
+// then starts what else the file needs (a file's own before hooks may run
+// first). With `skip` set nothing starts, for a file whose tests are skipped.
+export function useSiteAndBrowser({skip = false, started = async () => {}} = {}) {
+  const web = {};
+  before(async () => {
+    if (skip) return;
+    Object.assign(web, await startServer());
+    web.browser = await launch();
+    await started(web);
+  });
+  after(async () => {
+    if (web.browser) await web.browser.close();
+    if (web.child) web.child.kill();
+  });
+  return web;
 }
 
 // A context whose pages get the test hook.

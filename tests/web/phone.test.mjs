@@ -4,28 +4,15 @@
 // usual device scales, a first visit that downloads each file once, safe
 // areas, a phone held sideways and a tablet, the menu ahead of the rest of the
 // assets on a slow link, a failed asset pack and a crash of the program.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {buildInfo, fingerTap, launch, node, open as openAt, openUntouched, phone, shots, startServer, state, tapNode,
-  testContext, waitFor} from './harness.mjs';
+import {buildInfo, fingerTap, node, open as openAt, openUntouched, phone, shots, state, tapNode,
+  testContext, useSiteAndBrowser, waitFor} from './harness.mjs';
 
-let server;
-let base;
-let log;
-let browser;
+const web = useSiteAndBrowser();
 
-before(async () => {
-  ({child: server, url: base, log} = await startServer());
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
-
-const open = (context) => openAt(context, base);
+const open = (context) => openAt(context, web.url);
 const audio = (page) => page.evaluate(() => window.mpTest.audio());
 
 // A spot of the menu's meadow where no button lies, in CSS pixels.
@@ -43,10 +30,10 @@ const running = () => {
 
 describe('sound', () => {
   test('the music starts on a finger\'s first tap, under the default autoplay policy', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     // Nothing is made or played before a gesture; no script of the test runs in the page before the
     // tap, and no screenshot is taken, as either would let the page play.
-    const {page, audio: before} = await openUntouched(context, base);
+    const {page, audio: before} = await openUntouched(context, web.url);
     assert.equal(before.context, null, 'no audio context at start');
     assert.ok(before.music && before.music.wanted && before.music.paused && before.music.time === 0,
       `the music waits for a gesture: ${JSON.stringify(before)}`);
@@ -58,7 +45,7 @@ describe('sound', () => {
   });
 
   test('switching music and effects off stops them', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const page = await open(context);
     await fingerTap(page, await emptyMeadow(page));
     await waitFor(page, 'the music playing', running, null, 8000);
@@ -83,7 +70,7 @@ describe('sound', () => {
 
 describe('screen', () => {
   test('a rotation during an answer keeps the countdown\'s flame on its bar', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const page = await open(context);
     await tapNode(page, 'StartBtn');
     await waitFor(page, 'an answer screen', () => window.mpTest.state().state === 'QuestionAnswer'
@@ -102,7 +89,7 @@ describe('screen', () => {
   // Nine pieces of one white picture meeting at fractional device pixels, over black.
   for (const scale of [2, 2.625, 3]) {
     test(`pieces of a picture meet without a seam at device scale ${scale}`, async () => {
-      const context = await testContext(browser, {...phone, deviceScaleFactor: scale});
+      const context = await testContext(web.browser, {...phone, deviceScaleFactor: scale});
       const page = await open(context);
       const darkest = await page.evaluate((k) => {
         const rt = window.mpRuntime;
@@ -152,7 +139,7 @@ describe('screen', () => {
   }
 
   test('no part of the game under a notch or a home bar', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const page = await open(context);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 47, bottom: 34, left: 0, right: 0}});
@@ -177,7 +164,7 @@ describe('screen', () => {
   });
 
   test('a phone held sideways is asked to turn; a tablet gets the portrait game centred', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const page = await open(context);
     const hint = () => page.evaluate(() => !document.getElementById('rotate').hidden);
     assert.equal(await hint(), false, 'no hint held upright');
@@ -215,14 +202,14 @@ describe('screen', () => {
 
 describe('loading', () => {
   test('on a slow link the menu shows before the rest of the assets has arrived, after at most 600 kB', async () => {
-    const info = await buildInfo(base);
-    const context = await testContext(browser);
+    const info = await buildInfo(web.url);
+    const context = await testContext(web.browser);
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Network.enable');
     await cdp.send('Network.emulateNetworkConditions',
       {offline: false, latency: 40, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8});
-    await page.goto(base);
+    await page.goto(web.url);
     await page.waitForFunction(() => window.mpTest && window.mpTest.state(), null, {timeout: 60000});
     const at = await page.evaluate(() => ({
       first: performance.getEntriesByName('mp-first-frame')[0].startTime,
@@ -243,8 +230,8 @@ describe('loading', () => {
   });
 
   test('a first visit downloads each file once, the offline copy included', async () => {
-    const context = await testContext(browser);
-    log.length = 0;
+    const context = await testContext(web.browser);
+    web.log.length = 0;
     const page = await open(context);
     await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
@@ -253,20 +240,20 @@ describe('loading', () => {
       }
     });
     const full = {};
-    for (const r of log) if (r.status === 200) full[r.path] = (full[r.path] || 0) + 1;
+    for (const r of web.log) if (r.status === 200) full[r.path] = (full[r.path] || 0) + 1;
     const twice = Object.entries(full).filter(([p, n]) => n > 1 && p !== '/sw.js');
     assert.deepEqual(twice, [], `files downloaded twice: ${JSON.stringify(full)}`);
-    const packs = log.filter((r) => r.path.endsWith('.pack') || r.path.endsWith('.wasm'));
+    const packs = web.log.filter((r) => r.path.endsWith('.pack') || r.path.endsWith('.wasm'));
     assert.ok(packs.every((r) => r.coding !== 'identity' || r.path.endsWith('.pack')), 'the program comes compressed');
     await context.close();
   });
 
   test('a menu pack that cannot be loaded is reported, and the game does not start without it', async () => {
-    const info = await buildInfo(base);
-    const context = await testContext(browser);
+    const info = await buildInfo(web.url);
+    const context = await testContext(web.browser);
     await context.route(`**/${info.packs[0].webp.file}`, (route) => route.fulfill({status: 404, body: 'gone'}));
     const page = await context.newPage();
-    await page.goto(base);
+    await page.goto(web.url);
     await page.waitForFunction(() => !document.getElementById('message').hidden, null, {timeout: 20000});
     assert.match(await page.evaluate(() => document.getElementById('message').textContent), /没有加载成功/);
     assert.equal(await page.evaluate(() => typeof window.Module), 'undefined', 'the program was not started');
@@ -274,8 +261,8 @@ describe('loading', () => {
   });
 
   test('the rest pack that cannot be loaded is tried again, then reported while the menu plays on', async () => {
-    const info = await buildInfo(base);
-    const context = await testContext(browser);
+    const info = await buildInfo(web.url);
+    const context = await testContext(web.browser);
     let tries = 0;
     await context.route(`**/${info.packs[1].webp.file}`, (route) => { ++tries; return route.abort(); });
     const page = await open(context);
@@ -287,7 +274,7 @@ describe('loading', () => {
   });
 
   test('a crash of the program is reported whatever its message says', async () => {
-    const context = await testContext(browser);
+    const context = await testContext(web.browser);
     const page = await open(context);
     // An error of the page's own making is not a crash.
     await page.evaluate(() => setTimeout(() => { throw new Error('RuntimeError: Aborted WebAssembly'); }));
@@ -309,7 +296,7 @@ describe('sharing', () => {
   ];
   for (const c of cases) {
     test(c.name, async () => {
-      const context = await testContext(browser);
+      const context = await testContext(web.browser);
       await context.addInitScript((offer) => {
         window.handedOver = [];
         Object.defineProperty(Navigator.prototype, 'share', {configurable: true,

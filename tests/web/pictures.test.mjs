@@ -2,23 +2,11 @@
 // page makes (a phone 430 CSS pixels wide at 3 device pixels each), every
 // picture the menu, its cards and the first levels draw is shown at least at
 // 0.87 device pixels per pixel of the picture the page received.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, open, playUntilLevel, startServer, tapNode, testContext, waitFor} from './harness.mjs';
+import {open, playUntilLevel, tapNode, testContext, useSiteAndBrowser, waitFor} from './harness.mjs';
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({child: server, url: base} = await startServer());
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
+const web = useSiteAndBrowser();
 
 // Keeps, for each picture file, the largest scale any quad of it is drawn at
 // (device pixels over pixels of the picture as received), in window.mpDrawnScale.
@@ -58,10 +46,10 @@ function recordScales() {
 }
 
 test('no picture is served much larger than it is drawn', async () => {
-  const context = await testContext(browser, {viewport: {width: 430, height: 932}, deviceScaleFactor: 3, isMobile: true,
+  const context = await testContext(web.browser, {viewport: {width: 430, height: 932}, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true});
   await context.addInitScript(recordScales);
-  const page = await open(context, base);
+  const page = await open(context, web.url);
   for (const button of ['SettingBtn', 'ProgressBtn', 'GMBtn']) {
     await tapNode(page, button);
     await page.waitForTimeout(600);

@@ -9,8 +9,8 @@ import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {after, before, test} from 'node:test';
-import {answerRight, launch, open, repo, shots, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
+import {after, test} from 'node:test';
+import {answerRight, open, repo, shots, state, tapNode, testContext, useSiteAndBrowser, waitFor} from './harness.mjs';
 
 const nativeBuild = path.resolve(process.env.MP_NATIVE_BUILD || path.join(repo, 'build'));
 const rankBinary = path.join(nativeBuild, 'memory-parade-rank');
@@ -19,7 +19,7 @@ const havePostgres = fs.existsSync('/usr/lib/postgresql') &&
 const skip = !fs.existsSync(rankBinary) ? `no ranking server in ${nativeBuild}` :
   !havePostgres ? 'PostgreSQL is not installed' : false;
 
-let browser, site, rank, data;
+let rank, data;
 
 // scripts/rank-server on a free port of 127.0.0.1, allowing the site's origin.
 async function startRank(origin) {
@@ -41,16 +41,9 @@ async function startRank(origin) {
   throw new Error(`the ranking server did not start: ${err}`);
 }
 
-before(async () => {
-  if (skip) return;
-  browser = await launch();
-  site = await startServer();
-  rank = await startRank(site.url.replace(/\/$/, ''));
-});
+const web = useSiteAndBrowser({skip, started: async (site) => { rank = await startRank(site.url.replace(/\/$/, '')); }});
 
 after(async () => {
-  if (browser) await browser.close();
-  if (site) site.child.kill();
   if (rank) {
     // SIGINT stops the server and its cluster (scripts/rank-server's trap).
     process.kill(-rank.child.pid, 'SIGINT');
@@ -61,11 +54,11 @@ after(async () => {
 
 // The page as served, with the ranking server named in its setting.
 async function rankedContext() {
-  const context = await testContext(browser);
+  const context = await testContext(web.browser);
   // The page and the server are both on this machine: the browser asks before a
   // page reaches the loopback network, as it would on a phone for a local server.
   await context.grantPermissions(['local-network-access']);
-  await context.route(site.url, async (route) => {
+  await context.route(web.url, async (route) => {
     const response = await route.fetch();
     const html = (await response.text()).replace('name="mp-rank-server" content=""',
       `name="mp-rank-server" content="${rank.url}"`);
@@ -79,7 +72,7 @@ const logged = (page, start) => page.lines.find((l) => l.startsWith(start));
 
 test('a daily parade played in the browser is ranked by the server and shows its rank', {skip, timeout: 300000}, async () => {
   const context = await rankedContext();
-  const page = await open(context, site.url);
+  const page = await open(context, web.url);
   const posts = [];
   page.on('request', (r) => { if (r.url().startsWith(rank.url)) posts.push(`${r.method()} ${new URL(r.url()).pathname}`); });
   await tapNode(page, 'DailyBtn');

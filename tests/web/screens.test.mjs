@@ -6,28 +6,17 @@
 // text reads fainter against what lies behind it than WCAG asks for its size in
 // CSS pixels (3:1 from 24 px, or 18.66 px bold; 4.5:1 below), as the game's own
 // probe measures it.
-import {after, before, describe, test} from 'node:test';
+import {before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {answerRight, fingerTap, launch, node, open, shots, startServer, state, tapNode, testContext,
-  waitFor} from './harness.mjs';
+import {answerRight, fingerTap, node, open, shots, state, tapNode, testContext,
+  useSiteAndBrowser, waitFor} from './harness.mjs';
 
-let server;
-let base;
-let browser;
+const web = useSiteAndBrowser();
 const dir = path.join(shots, 'screens');
 
-before(async () => {
-  ({child: server, url: base} = await startServer());
-  browser = await launch();
-  fs.mkdirSync(dir, {recursive: true});
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
+before(() => { fs.mkdirSync(dir, {recursive: true}); });
 
 const shapes = [
   {name: '360x640', options: {viewport: {width: 360, height: 640}, deviceScaleFactor: 2, isMobile: true, hasTouch: true}},
@@ -42,8 +31,8 @@ const shapes = [
 describe('every screen at every shape', () => {
   for (const shape of shapes) {
     test(shape.name, async () => {
-      const context = await testContext(browser, shape.options);
-      const page = await open(context, base);
+      const context = await testContext(web.browser, shape.options);
+      const page = await open(context, web.url);
       if (shape.insets) {
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: shape.insets});

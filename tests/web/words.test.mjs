@@ -3,23 +3,11 @@
 // shown text of the menu, its cards, a level, an answer screen and a result is
 // laid out with no wrap inside a word of the shipped break table; the intro
 // cards a new player meets are read too.
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {answerRight, launch, node, open, startServer, state, tapNode, testContext, waitFor} from './harness.mjs';
+import {answerRight, node, open, state, tapNode, testContext, useSiteAndBrowser, waitFor} from './harness.mjs';
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({child: server, url: base} = await startServer());
-  browser = await launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
+const web = useSiteAndBrowser();
 
 const isGap = (c) => c === ' ' || c === '\t' || c === '\u3000' || c === '\n';
 
@@ -64,9 +52,9 @@ describe('no word broken across lines', () => {
   for (const [width, height, scale] of widths) {
     test(`${width} px wide`, async () => {
       // A new player, who meets the intro cards.
-      const context = await testContext(browser, {viewport: {width, height}, deviceScaleFactor: scale, isMobile: true,
+      const context = await testContext(web.browser, {viewport: {width, height}, deviceScaleFactor: scale, isMobile: true,
         hasTouch: true}, {seenIntroCards: false});
-      const page = await open(context, base);
+      const page = await open(context, web.url);
       const broken = [];
       let lines = 0;
       const look = async (where) => {
