@@ -4,6 +4,9 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
+#include <optional>
+
+#include "platform/core/FileBytes.h"
 
 namespace {
 // A short printable form of a value for a message. Only scalars and the head of
@@ -34,6 +37,18 @@ std::string JsonFields::FieldPath(std::string_view key) const {
 
 void JsonFields::Error(std::string field, std::string message) {
     mErrors.push_back({mFile, mLevel, std::move(field), std::move(message)});
+}
+
+bool JsonFields::ReadObjectFile(const std::string& path, std::string_view shownAs, nlohmann::json& object,
+                                std::string& error) {
+    object = nullptr;
+    const std::optional<std::string> text = FileBytes::Read(path);
+    if (!text) return true;
+    object = nlohmann::json::parse(*text, nullptr, false);
+    if (object.is_object()) return true;
+    object = nullptr;
+    error = std::string(shownAs) + " is not a JSON object";
+    return false;
 }
 
 bool JsonFields::Has(std::string_view key) const { return Get(key) != nullptr; }

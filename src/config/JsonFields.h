@@ -2,6 +2,7 @@
 // missing-type or range problem as a ContentError naming the file, the level and
 // the field path, and leaving the default in place. Unknown fields are reported
 // too, so that a misspelt name does not silently fall back to its default.
+// Settings files of one object each are read whole through ReadObjectFile.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,12 @@ public:
 
     std::string FieldPath(std::string_view key) const;
     void Error(std::string field, std::string message);
+
+    // Reads the file at `path`, which should hold one JSON object. A missing file is no
+    // fault and leaves `object` null; a file that is not one object is, and `error` says
+    // "<shownAs> is not a JSON object".
+    static bool ReadObjectFile(const std::string& path, std::string_view shownAs, nlohmann::json& object,
+                               std::string& error);
 
 private:
     const nlohmann::json& mObject;

@@ -1,10 +1,10 @@
 // Reading the ranking server's address and checking it.
 #include "config/RankingSettings.h"
 
+#include <charconv>  // for reading the port in place
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "platform/core/FileBytes.h"
+#include "config/JsonFields.h"
 
 namespace {
 bool IsHostChar(char c) {
@@ -32,8 +32,9 @@ std::string RankingSettings::UrlProblem(std::string_view url) {
         if (!IsHostChar(c)) return "the ranking server's address is a host and a port only (no user, path or query)";
     if (colon != std::string_view::npos) {
         const std::string_view port = rest.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos ||
-            std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535)
+        int number = 0;
+        const char* end = port.data() + port.size();
+        if (port.size() > 5 || std::from_chars(port.data(), end, number).ptr != end || number < 1 || number > 65535)
             return "the ranking server's port is not a number from 1 to 65535";
     }
     return "";
@@ -41,13 +42,9 @@ std::string RankingSettings::UrlProblem(std::string_view url) {
 
 bool RankingSettings::Load(const std::string& path, RankingSettings& out, std::string& error) {
     out = RankingSettings{};
-    const std::optional<std::string> text = FileBytes::Read(path);
-    if (!text) return true;
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        error = std::string(kFile) + " is not a JSON object";
-        return false;
-    }
+    nlohmann::json j;
+    if (!JsonFields::ReadObjectFile(path, kFile, j, error)) return false;
+    if (j.is_null()) return true;
     const auto it = j.find("ServerUrl");
     if (it == j.end()) return true;
     if (!it->is_string()) {

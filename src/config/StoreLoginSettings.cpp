@@ -2,9 +2,8 @@
 #include "config/StoreLoginSettings.h"
 
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "platform/core/FileBytes.h"
+#include "config/JsonFields.h"
 #include "platform/core/StandInStoreAccountService.h"
 
 bool StoreLoginSettings::IsValidClientId(std::string_view id) {
@@ -25,13 +24,9 @@ std::string StoreLoginSettings::Problem() const {
 
 bool StoreLoginSettings::Load(const std::string& path, StoreLoginSettings& out, std::string& error) {
     out = StoreLoginSettings{};
-    const std::optional<std::string> text = FileBytes::Read(path);
-    if (!text) return true;
-    const nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        error = path + " is not a JSON object";
-        return false;
-    }
+    nlohmann::json j;
+    if (!JsonFields::ReadObjectFile(path, path, j, error)) return false;
+    if (j.is_null()) return true;
     StoreLoginSettings s;
     auto member = [&](const char* name, auto& field, bool (nlohmann::json::*is)() const noexcept) {
         auto it = j.find(name);

@@ -191,6 +191,12 @@ TEST(StoreLoginSettings, TheFileIsReadAndCheckedBeforeTheScreenIsShown) {
         EXPECT_EQ(s.Enabled, c.enabled);
         EXPECT_EQ(s.ClientId, c.clientId);
     }
+    // The file is named by the path it was read from.
+    std::ofstream(path, std::ios::trunc) << "not json";
+    StoreLoginSettings s;
+    std::string error;
+    EXPECT_FALSE(StoreLoginSettings::Load(path, s, error));
+    EXPECT_EQ(error, path + " is not a JSON object");
     std::remove(path.c_str());
 }
 

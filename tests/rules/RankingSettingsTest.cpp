@@ -31,6 +31,11 @@ const UrlCase kUrls[] = {
     {"PortZero", "http://rank.example:0", false},
     {"PortTooBig", "http://rank.example:65536", false},
     {"PortNotANumber", "http://rank.example:80a", false},
+    {"PortEmpty", "http://rank.example:", false},
+    {"PortNegative", "http://rank.example:-1", false},
+    {"PortSigned", "http://rank.example:+80", false},
+    {"PortLongest", "http://rank.example:65535", true},
+    {"PortSixDigits", "http://rank.example:000080", false},
     {"Space", "https://rank .example", false},
     {"NewLine", "https://rank.example\n", false},
     {"DoubleDot", "https://rank..example", false},
@@ -64,7 +69,12 @@ TEST(RankingSettings, AMissingOrEmptyFileLeavesTheRankingOffAndAWrongOneSaysWhy)
     EXPECT_TRUE(s.Off());
     EXPECT_NE(error.find("host and a port only"), std::string::npos) << error;
     EXPECT_FALSE(load(R"({"ServerUrl": 7})"));
+    EXPECT_EQ(error, "settings/ranking.json: ServerUrl is not a text");
     EXPECT_FALSE(load("not json"));
+    EXPECT_EQ(error, "settings/ranking.json is not a JSON object");
+    EXPECT_FALSE(load("[]"));
+    EXPECT_EQ(error, "settings/ranking.json is not a JSON object");
+    EXPECT_TRUE(s.Off());
     std::filesystem::remove_all(dir);
 }
 }  // namespace
