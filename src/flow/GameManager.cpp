@@ -111,6 +111,8 @@ bool GameManager::ResumeRun() {
     return true;
 }
 
+bool GameManager::CanRevive() const { return GameDefine::ReviveCount > static_cast<float>(Record().RevivedTimes); }
+
 void GameManager::Ready_Enter() {
     Log::Info("Ready_Enter");
     if (_HeadView) _HeadView->GetNode()->SetActive(false);
@@ -198,6 +200,7 @@ void GameManager::Win_Enter() {
 void GameManager::MaybeLose_Enter() {
     Log::Info("MaybeLose_Enter");
     if (!mMode->OffersRevive()) return mMode->ShowEnd(*this);
+    mMode->KeepLoss(CanRevive());
     _UIMgr->PushUIPanel("ResultLosePanel", ResultLosePanelParam{Record().GetCurLevel(), 1, LoseReason});
 }
 

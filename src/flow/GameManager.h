@@ -97,6 +97,8 @@ public:
     // start level go back into the record. False when there is none (or a daily
     // parade is being played); the caller then asks for Playing.
     bool ResumeRun();
+    // Whether the loss screen offers a revive: the run has used fewer than GameDefine::ReviveCount.
+    bool CanRevive() const;
 
     // The daily parade: played as a mode of its own in place of the main game,
     // whose record and stored progress stay as they were; the main game is taken

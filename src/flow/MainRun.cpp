@@ -15,6 +15,13 @@ void MainRun::ShowEnd(GameManager& manager) {
 
 void MainRun::KeepRun() { RunInProgress::Of(mRecord).Save(); }
 
+void MainRun::KeepLoss(bool reviveOffered) {
+    if (!reviveOffered) return EndRun();
+    RunInProgress revived = RunInProgress::Of(mRecord);
+    revived.RevivedTimes += 1;
+    revived.Save();
+}
+
 void MainRun::EndRun() {
     RunInProgress ended = RunInProgress::Of(mRecord);
     ended.Running = false;

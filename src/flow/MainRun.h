@@ -2,7 +2,8 @@
 // player's progress record kept by the progress store, revives on a loss, and
 // the final screen after the last level, from which the next run begins again
 // at the start level. Its run in progress is kept beside the record
-// (RunInProgress.h) from a level's start until the run is lost or completed.
+// (RunInProgress.h) from a level's start until the run is lost or completed; on
+// the loss screen it is kept with the revive spent, or ended when none is left.
 #pragma once
 
 #include "flow/ProgressStore.h"
@@ -19,6 +20,7 @@ public:
     void ShowEnd(GameManager& manager) override;
     void KeepRun() override;
     void EndRun() override;
+    void KeepLoss(bool reviveOffered) override;
 
     ProgressStore& Store() { return mStore; }
     const ProgressStore& Store() const { return mStore; }

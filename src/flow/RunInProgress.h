@@ -4,6 +4,9 @@
 // the level it falls back to on a loss. It is written when a level of the run
 // starts and when one is won, and marked ended when the run ends (a loss, or
 // the last level won); a level left for the menu from the pause card keeps it.
+// While the loss screen is up it holds the level with the revive offered there
+// spent, or is marked ended when none is offered: a game killed there never
+// finds the lost level to play again for nothing.
 // A damaged or unreadable entry reads as no run (the record layer says why).
 #pragma once
 

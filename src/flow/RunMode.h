@@ -33,6 +33,10 @@ public:
     // mid-run can take it up again; and marks it ended. The main game does.
     virtual void KeepRun() {}
     virtual void EndRun() {}
+    // Keeps the run as a game closed on the loss screen shall find it, so that a kill
+    // there never gives the level again for nothing: with a revive offered, that
+    // revive spent and the level to play again; with none, the run ended.
+    virtual void KeepLoss(bool reviveOffered) { (void)reviveOffered; }
     // The number in the content's level list of the level played at `place` (from 1).
     virtual int32_t ListLevel(int32_t place) const { return place; }
     // Called as each level of the run starts, before its play screen opens.

@@ -1,7 +1,6 @@
 // Filling the loss screen and its four choices, each one or two state requests.
 #include "screens/ResultLosePanel.h"
 
-#include "config/GameDefine.h"
 #include "flow/AnswerScreen.h"
 #include "flow/GameManager.h"
 #include "panels/UIManager.h"
@@ -23,7 +22,7 @@ void ResultLosePanel::OnEnter(const std::any& param) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (_LoseText) _LoseText->text = gm->GetPassedLevelDesc(p.CurLevel);
-    const bool revive = GameDefine::ReviveCount > static_cast<float>(gm->Record().RevivedTimes);
+    const bool revive = gm->CanRevive();
     // The other buttons keep their places either way.
     if (_ReviveBtn) _ReviveBtn->GetNode()->SetActive(revive);
     if (_ReviveUsedGO) _ReviveUsedGO->SetActive(!revive);

@@ -8,6 +8,10 @@ between the two writes of a won level, the one just before it). After 继续 the
 game must play that level with that score, and with no run stored the menu must
 not offer 继续.
 
+A game that ends with its loss screen up, as a kill there leaves it, has spent
+the revive the screen offered: 继续 plays the lost level again as that revive,
+and a game that ends on a loss screen with no revive to offer leaves no run.
+
 Usage: resume_test.py PATH/TO/memory-parade [--kills N] [--seed S]
 """
 import argparse
@@ -32,6 +36,40 @@ def resume_script(cards):
 def stored(save, name):
     path = os.path.join(save, name)
     return json.load(open(path)) if os.path.exists(path) else None
+
+
+def take_up(binary, save):
+    """Starts again and taps 继续, past the intro cards a kill may have left unseen."""
+    for cards in range(3):
+        code, out = start_again(binary, save, resume_script(cards))
+        if code == 0 or "IntroCard" not in out:
+            break
+    return code, out
+
+
+def end_on_loss_screens(binary, save, losses):
+    """A game that loses `losses` level plays (reviving after the first) and ends on the last loss screen."""
+    subprocess.run([binary, "--headless", "--seed", "3", "--autoplay", "wrong", "--on-lose", "revive",
+                    "--max-levels", str(losses), "--save-dir", save],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=True)
+
+
+def check_loss_screens(binary):
+    """Problems of games ended on a loss screen."""
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="resume_test_") as save:
+        end_on_loss_screens(binary, save, 1)
+        code, out = take_up(binary, save)
+        if code != 0 or "ResumeRun CurLevel:1 CurSorce:0 RevivedTimes:1" not in out or "++++CurLevel:1\n" not in out:
+            problems.append(f"after a game ended on the loss screen with its revive offered, 继续 did not play "
+                            f"level 1 with the revive spent (exit {code}): {out.strip().splitlines()[-1:]}")
+    with tempfile.TemporaryDirectory(prefix="resume_test_") as save:
+        end_on_loss_screens(binary, save, 2)
+        run = stored(save, "RunInProgress")
+        code, out = start_again(binary, save, RESUME_SCRIPT)
+        if (run and run["Running"]) or code == 0 or 'no active node named "ResumeRunBtn"' not in out:
+            problems.append(f"a game ended on the loss screen with no revive left still offers its run: {run}")
+    return problems
 
 
 def kill_at(binary, save, seed, delay):
@@ -71,10 +109,7 @@ def check_one(binary, save, seed, delay):
     if not same and not between:
         problems.append(f"the stored run (level {run['Level']}, score {run['Sorce']}) is not the record's "
                         f"(level {record['CurLevel']}, score {record['CurSorce']})")
-    for cards in range(3):
-        code, out = start_again(binary, save, resume_script(cards))
-        if code == 0 or "IntroCard" not in out:
-            break
+    code, out = take_up(binary, save)
     if code != 0:
         problems.append(f"继续 did not start the run (exit {code}): {out.strip().splitlines()[-1:]}")
     wanted = f"ResumeRun CurLevel:{run['Level']} CurSorce:{run['Sorce']} RevivedTimes:{run['RevivedTimes']}"
@@ -93,6 +128,9 @@ def main():
     a = parser.parse_args()
     rng = random.Random(a.seed)
     failed, resumed = False, 0
+    for p in check_loss_screens(a.binary):
+        print(f"FAIL: {p}")
+        failed = True
     for n in range(a.kills):
         seed, delay = rng.randrange(1 << 30), rng.uniform(0.05, 1.5)
         with tempfile.TemporaryDirectory(prefix="resume_test_") as save:

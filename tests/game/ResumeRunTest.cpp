@@ -1,8 +1,9 @@
 // The run in progress on the real main scene, over an in-memory store that
 // outlives it (a new scene is the game started again after it was killed): the
 // menu offers 继续 at the run's level and score, and 继续 plays that level with
-// that score; a won level keeps the next one, a lost run, a finished daily
-// parade and a damaged entry leave none to take up.
+// that score; a won level keeps the next one, a kill on the loss screen spends
+// the revive it offers, and a lost run, a finished daily parade and a damaged
+// entry leave none to take up.
 #include "MainSceneFixture.h"
 
 #include <string>
@@ -94,6 +95,38 @@ TEST_F(ResumeRunTest, ALostRunLeavesNoneToTakeUp) {
     EXPECT_EQ(Offer(), "");
     auto stored = RunInProgress::Stored();
     EXPECT_FALSE(stored.has_value());
+}
+
+TEST_F(ResumeRunTest, AGameKilledOnTheLossScreenHasSpentItsReviveAndThenItsRun) {
+    Launch();
+    Tap("StartBtn");
+    ASSERT_TRUE(StepUntilState(EGameState::MaybeLose));
+    ASSERT_NE(Find("ReviveBtn"), nullptr);
+    Launch();  // killed with the revive offered: 继续 plays the level again as that revive
+    EXPECT_EQ(Offer(), "继续 第1关 / 得分 0");
+    Tap("ResumeRunBtn");
+    ASSERT_EQ(Manager()->GetState(), EGameState::Playing);
+    EXPECT_EQ(Manager()->Record().RevivedTimes, 1);
+    EXPECT_TRUE(log.Contains("ResumeRun CurLevel:1 CurSorce:0 RevivedTimes:1"));
+    // Lost again, the loss screen offers no revive, and a kill there leaves no run.
+    ASSERT_TRUE(StepUntilState(EGameState::MaybeLose));
+    EXPECT_EQ(Find("ReviveBtn"), nullptr);
+    Launch();
+    EXPECT_EQ(Offer(), "");
+    EXPECT_FALSE(RunInProgress::Stored().has_value());
+}
+
+TEST_F(ResumeRunTest, ARevivePlayedFromTheLossScreenKeepsTheRunAsAKillThereWouldHave) {
+    Launch();
+    Tap("StartBtn");
+    ASSERT_TRUE(StepUntilState(EGameState::MaybeLose));
+    const auto onLossScreen = RunInProgress::Stored();
+    harness->StepSeconds(1);  // the loss screen takes taps after its first moments
+    Tap("ReviveBtn");
+    ASSERT_EQ(Manager()->GetState(), EGameState::Revive);
+    EXPECT_EQ(RunInProgress::Stored(), onLossScreen);
+    ASSERT_TRUE(onLossScreen.has_value());
+    EXPECT_EQ(onLossScreen->RevivedTimes, 1);
 }
 
 TEST_F(ResumeRunTest, ADailyParadeKeepsNoRunAndLeavesTheMainOneAsItWas) {
