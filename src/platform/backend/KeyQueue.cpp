@@ -5,9 +5,3 @@ KeyQueue& KeyQueue::Main() {
     static KeyQueue queue;
     return queue;
 }
-
-std::vector<KeyEvent> KeyQueue::Take() {
-    std::vector<KeyEvent> out;
-    out.swap(mEvents);
-    return out;
-}

@@ -1,11 +1,9 @@
 // Input besides the pointer: keys pressed and the window losing focus, queued
-// as the pointer's events are. Backends and test scripts push; the canvas takes
-// the queued events in the input stage of the next frame, after the pointer's,
-// and hands them to its key shortcuts (KeyShortcut.h).
+// as the pointer's events are (EventQueue.h). The canvas takes them after the
+// pointer's and hands them to its key shortcuts (KeyShortcut.h).
 #pragma once
 
-#include <vector>
-
+#include "platform/backend/EventQueue.h"
 #include "platform/core/Key.h"
 
 enum class KeyAction {
@@ -18,18 +16,10 @@ struct KeyEvent {
     Key key = Key::Escape;  // for Down
 };
 
-class KeyQueue {
+class KeyQueue : public EventQueue<KeyEvent> {
 public:
     static KeyQueue& Main();
 
-    void Down(Key key) { mEvents.push_back({KeyAction::Down, key}); }
-    void FocusLost() { mEvents.push_back({KeyAction::FocusLost, Key::Escape}); }
-
-    // The queued events, oldest first; the queue is empty afterwards.
-    std::vector<KeyEvent> Take();
-    bool Empty() const { return mEvents.empty(); }
-    void Clear() { mEvents.clear(); }
-
-private:
-    std::vector<KeyEvent> mEvents;
+    void Down(Key key) { Push({KeyAction::Down, key}); }
+    void FocusLost() { Push({KeyAction::FocusLost, Key::Escape}); }
 };

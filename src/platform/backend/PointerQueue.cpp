@@ -6,9 +6,3 @@ PointerQueue& PointerQueue::Main() {
     static PointerQueue queue;
     return queue;
 }
-
-std::vector<PointerEvent> PointerQueue::Take() {
-    std::vector<PointerEvent> out;
-    out.swap(mEvents);
-    return out;
-}
