@@ -80,6 +80,14 @@ void SoundManager::CloseMusic() {
     mMusicIsOn = false;
 }
 
+void SoundManager::PauseMusic() {
+    if (_BgmSource) _BgmSource->SetPaused(true);
+}
+
+void SoundManager::ResumeMusic() {
+    if (_BgmSource) _BgmSource->SetPaused(false);
+}
+
 void SoundManager::OpenMusic() {
     if (_BgmSource) _BgmSource->SetVolume(1);
     mMusicIsOn = true;

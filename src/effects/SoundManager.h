@@ -3,7 +3,8 @@
 // source per channel so a new sound cuts off the one playing there. The effects
 // switch mutes the score, answer and button channels; the music plays on. The
 // music switch mutes the music only. Both start as the player last left them
-// (SoundSettings, read when the manager is created).
+// (SoundSettings, read when the manager is created). While the game is paused
+// the music holds where it is, and goes on from there after.
 // Besides the clicks and jingles: a soft pickup when an animal takes food (button
 // channel), a tick in each of a countdown's last seconds and the fanfare at the
 // end of the whole game (answer channel).
@@ -57,6 +58,8 @@ public:
     // Volume 0 or 1 on the music; it keeps playing, so it resumes where it is.
     void CloseMusic();
     void OpenMusic();
+    void PauseMusic();
+    void ResumeMusic();
 
 private:
     void CreateSources();

@@ -1,6 +1,7 @@
 // Opening and closing the pause card, and leaving the level for the menu.
 #include "screens/PausePanel.h"
 
+#include "effects/SoundManager.h"
 #include "engine/GameEngine.h"
 #include "flow/AnswerScreen.h"
 #include "flow/GameManager.h"
@@ -32,6 +33,7 @@ void PausePanel::OnEnter(const std::any&) {
     Log::Info("Pause");
     mPausing = true;
     Clock::Main().SetPaused(true);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PauseMusic();
 }
 
 void PausePanel::OnExit() { Unpause(); }
@@ -42,6 +44,7 @@ void PausePanel::Unpause() {
     if (!mPausing) return;
     mPausing = false;
     Clock::Main().SetPaused(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->ResumeMusic();
     Log::Info("Resume");
 }
 

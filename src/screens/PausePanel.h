@@ -1,6 +1,7 @@
 // The pause card: while it is up the clock is paused (no game time passes, so
 // the play, the answer countdown, the recording and the score go on afterwards
-// as if there had been no pause) and an opaque cover hides the map. Its
+// as if there had been no pause), the music holds where it is, and an opaque
+// cover hides the map. Its
 // continue button closes it; its back-to-menu button ends the level in play
 // and shows the menu, where the run in progress is offered again. The play
 // screen's pause button, Escape and the window losing focus open it.

@@ -2,7 +2,8 @@
 // window losing focus open it in the parade and in the question; while it is up
 // no game time passes, nothing on the map moves and the map is covered; after
 // continuing, the level's recording, its question time-out and its clock run as
-// in a play without a pause. Its back-to-menu button ends the level at once.
+// in a play without a pause. The music holds while the card is up and goes on
+// after, never from its top. Its back-to-menu button ends the level at once.
 #include "MainSceneFixture.h"
 
 #include <functional>
@@ -52,6 +53,12 @@ struct PauseTest : MainSceneFixture, ::testing::WithParamInterface<PauseCase> {
         return out;
     }
 
+    // The music's voice now, and how often the music was started.
+    HeadlessAudio::VoiceState Music() {
+        return platform.Audio().Voice(platform.Audio().LastVoiceOf(scene.sound->_BgmAudio));
+    }
+    size_t MusicPlays() { return platform.Audio().PlaysOf(scene.sound->_BgmAudio); }
+
     bool StepUntilState(EGameState state, int maxFrames = 60 * 120) {
         return harness->StepUntil([&] { return Manager()->GetState() == state; }, maxFrames);
     }
@@ -81,6 +88,8 @@ struct PauseTest : MainSceneFixture, ::testing::WithParamInterface<PauseCase> {
         harness->StepFrame();
         ASSERT_EQ(Top(), "PausePanel");
         EXPECT_TRUE(Clock::Main().IsPaused());
+        EXPECT_TRUE(Music().playing && Music().paused) << "the music holds while paused";
+        const size_t musicPlays = MusicPlays();
         const int64_t now = Clock::Main().NowMicros();
         const size_t commands = scene.engine->VideoCmdList().size();
         harness->StepFrame();
@@ -117,6 +126,8 @@ struct PauseTest : MainSceneFixture, ::testing::WithParamInterface<PauseCase> {
         harness->StepFrame();
         EXPECT_NE(Top(), "PausePanel");
         EXPECT_FALSE(Clock::Main().IsPaused());
+        EXPECT_TRUE(Music().playing && !Music().paused) << "the music goes on after the pause";
+        EXPECT_EQ(MusicPlays(), musicPlays) << "from where it was held";
     }
 };
 
@@ -155,11 +166,13 @@ TEST_F(PauseTest, BackToTheMenuEndsTheLevelThatFrame) {
     ASSERT_TRUE(scene.engine->IsPlaying());
     KeyQueue::Main().Down(Key::Escape);
     harness->StepFrame();
+    EXPECT_TRUE(Music().paused);
     Tap("BackMenuBtn");
     EXPECT_EQ(Manager()->GetState(), EGameState::Ready);
     EXPECT_EQ(Top(), "MenuPanel");
     EXPECT_EQ(scene.ui->Stack().size(), 1u);
     EXPECT_FALSE(Clock::Main().IsPaused());
+    EXPECT_TRUE(Music().playing && !Music().paused) << "the menu has its music";
     EXPECT_FALSE(scene.engine->IsPlaying());
     const size_t commands = scene.engine->VideoCmdList().size();
     harness->StepSeconds(20);

@@ -14,21 +14,13 @@ struct SettingPanelTest : MainSceneFixture {
 
     SoundManager* Sound() const { return scene.sound; }
     float Volume(AudioSource* source) const { return audio.Voice(VoiceOf(source)).volume; }
-    VoiceId VoiceOf(AudioSource* source) const {
-        // The source's voice is the one its last play used.
-        for (auto it = audio.History().rbegin(); it != audio.History().rend(); ++it)
-            if (it->clip == source->clip) return it->voice;
-        return 0;
-    }
+    // The source's voice is the one its last play used.
+    VoiceId VoiceOf(AudioSource* source) const { return audio.LastVoiceOf(source->clip); }
     bool SwitchOn(const std::string& row) {
         Node* node = Find(row);
         return node && node->GetComponent<Toggle>()->IsOn();
     }
-    size_t Plays(const std::string& clip) const {
-        size_t n = 0;
-        for (const auto& p : audio.History()) n += p.clip == clip;
-        return n;
-    }
+    size_t Plays(const std::string& clip) const { return audio.PlaysOf(clip); }
     void OpenSettings() {
         Tap("SettingBtn");
         ASSERT_EQ(Top(), "SettingPanel");

@@ -26,11 +26,7 @@ struct SoundManagerTest : ::testing::Test {
 
     const HeadlessAudio::Played& Last() const { return audio.History().back(); }
     VoiceId MusicVoice() const { return audio.History().front().voice; }
-    size_t Plays(const std::string& clip) const {
-        size_t n = 0;
-        for (const auto& p : audio.History()) n += p.clip == clip;
-        return n;
-    }
+    size_t Plays(const std::string& clip) const { return audio.PlaysOf(clip); }
 };
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Audio sources on the headless output: plays with clip, loop and volume, live
-// volume changes, restarting, stopping, and missing clips.
+// volume changes, pauses, restarting, stopping, and missing clips.
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -56,6 +56,28 @@ TEST_F(AudioSourceTest, VolumeAppliesToTheSoundPlayingAndToLaterPlays) {
     EXPECT_FALSE(Out().Voice(voice).loop);
     effects->SetVolume(3);  // clamped
     EXPECT_FLOAT_EQ(effects->Volume(), 1);
+}
+
+TEST_F(AudioSourceTest, APauseHoldsTheSoundUntilLetGoOnAndAPlayOrStopEndsIt) {
+    music->clip = "Audio/Bgm";
+    music->loop = true;
+    music->SetPaused(true);  // nothing playing yet: nothing to hold
+    music->Play();
+    const VoiceId voice = Out().History().back().voice;
+    EXPECT_FALSE(Out().Voice(voice).paused);
+    music->SetPaused(true);
+    EXPECT_TRUE(Out().Voice(voice).paused);
+    EXPECT_TRUE(music->IsPlaying()) << "a paused sound is still there to go on";
+    music->SetPaused(false);
+    EXPECT_FALSE(Out().Voice(voice).paused);
+    EXPECT_EQ(Out().History().size(), 1u) << "it goes on, not from the top";
+    music->SetPaused(true);
+    music->Play();
+    EXPECT_FALSE(Out().Voice(voice).paused);
+    music->SetPaused(true);
+    music->Stop();
+    EXPECT_FALSE(Out().Voice(voice).paused);
+    EXPECT_FALSE(music->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, AMissingClipLogsOnceAndStaysSilent) {

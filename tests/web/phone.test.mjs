@@ -1,9 +1,10 @@
 // The web build as a phone meets it: sound that starts on a finger's first tap
-// under Chromium's default autoplay policy and stops when switched off, the
-// countdown through a rotation, sharing, seams between picture pieces at the
-// usual device scales, a first visit that downloads each file once, safe
-// areas, a phone held sideways and a tablet, the menu ahead of the rest of the
-// assets on a slow link, a failed asset pack and a crash of the program.
+// under Chromium's default autoplay policy, stops when switched off and holds
+// its music on the pause card, the countdown through a rotation, sharing, seams
+// between picture pieces at the usual device scales, a first visit that
+// downloads each file once, safe areas, a phone held sideways and a tablet, the
+// menu ahead of the rest of the assets on a slow link, a failed asset pack and
+// a crash of the program.
 import {describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -64,6 +65,25 @@ describe('sound', () => {
     await tapNode(page, 'CloseBtn');     // a button, which clicks when effects are on
     await page.waitForTimeout(500);
     assert.equal((await audio(page)).sourcesStarted, silent, 'no effect started while effects are off');
+    await context.close();
+  });
+
+  test('the pause card holds the music, which goes on from there after', async () => {
+    const context = await testContext(web.browser);
+    const page = await open(context);
+    await tapNode(page, 'StartBtn');
+    await waitFor(page, 'the music playing', running, null, 8000);
+    await tapNode(page, 'PauseBtn');
+    await waitFor(page, 'the music paused', () => window.mpTest.audio().music.paused, null, 3000);
+    const held = await audio(page);
+    assert.ok(held.music.wanted, 'the music is held, not stopped');
+    await page.waitForTimeout(500);
+    assert.equal((await audio(page)).music.time, held.music.time, 'the music stands still');
+    await tapNode(page, 'ResumeBtn');
+    await waitFor(page, 'the music going on', (t) => {
+      const m = window.mpTest.audio().music;
+      return !m.paused && m.time > t;
+    }, held.music.time, 3000);
     await context.close();
   });
 });

@@ -22,5 +22,8 @@ public:
     virtual void Stop(VoiceId voice) = 0;
     // 0..1; applies at once, also to a sound already playing.
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // Holds the voice's sound where it is, or lets it go on from there; a paused
+    // sound still counts as playing, and Play and Stop end the pause.
+    virtual void SetPaused(VoiceId voice, bool paused) = 0;
     virtual bool IsPlaying(VoiceId voice) = 0;
 };

@@ -13,6 +13,7 @@ public:
     void Play(VoiceId, ClipId, bool, float) override {}
     void Stop(VoiceId) override {}
     void SetVolume(VoiceId, float) override {}
+    void SetPaused(VoiceId, bool) override {}
     bool IsPlaying(VoiceId) override { return false; }
 };
 

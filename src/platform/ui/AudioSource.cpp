@@ -76,6 +76,10 @@ bool AudioSource::IsPlaying() const {
     return mVoice && mGeneration == Backend::Generation() && Backend::Audio().IsPlaying(mVoice);
 }
 
+void AudioSource::SetPaused(bool paused) {
+    if (mVoice && mGeneration == Backend::Generation()) Backend::Audio().SetPaused(mVoice, paused);
+}
+
 void AudioSource::SetVolume(float volume) {
     mVolume = std::clamp(volume, 0.0f, 1.0f);
     if (mVoice && mGeneration == Backend::Generation()) Backend::Audio().SetVolume(mVoice, mVolume);

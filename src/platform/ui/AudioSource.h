@@ -10,7 +10,8 @@
 // Set `clip` to a resource path ("Audio/Bgm" is <assets>/Audio/Bgm.ogg, or .wav)
 // and `loop`, then Play() (from the clip's beginning, cutting off what this
 // source was playing) or Stop(). SetVolume (0..1) applies at once, also to a
-// sound already playing. A missing clip logs one line naming it (once per path)
+// sound already playing; SetPaused holds the sound where it is until it is let
+// go on (Play and Stop end a pause). A missing clip logs one line naming it (once per path)
 // and the source stays silent. The voice is released when the component goes.
 class AudioSource : public Component {
 public:
@@ -22,6 +23,7 @@ public:
     bool IsPlaying() const;
     float Volume() const { return mVolume; }
     void SetVolume(float volume);
+    void SetPaused(bool paused);
 
     // The file a clip path names, or empty when there is none.
     static std::string FileFor(const std::string& path);

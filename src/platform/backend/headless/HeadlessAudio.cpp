@@ -25,16 +25,32 @@ void HeadlessAudio::Play(VoiceId voice, ClipId clip, bool loop, float volume) {
 }
 
 void HeadlessAudio::Stop(VoiceId voice) {
-    if (auto it = mVoices.find(voice); it != mVoices.end()) it->second.playing = false;
+    if (auto it = mVoices.find(voice); it != mVoices.end()) it->second.playing = it->second.paused = false;
 }
 
 void HeadlessAudio::SetVolume(VoiceId voice, float volume) {
     if (auto it = mVoices.find(voice); it != mVoices.end()) it->second.volume = volume;
 }
 
+void HeadlessAudio::SetPaused(VoiceId voice, bool paused) {
+    if (auto it = mVoices.find(voice); it != mVoices.end() && it->second.playing) it->second.paused = paused;
+}
+
 bool HeadlessAudio::IsPlaying(VoiceId voice) {
     auto it = mVoices.find(voice);
     return it != mVoices.end() && it->second.playing;
+}
+
+size_t HeadlessAudio::PlaysOf(std::string_view clip) const {
+    size_t n = 0;
+    for (const Played& p : mHistory) n += p.clip == clip;
+    return n;
+}
+
+VoiceId HeadlessAudio::LastVoiceOf(std::string_view clip) const {
+    for (auto it = mHistory.rbegin(); it != mHistory.rend(); ++it)
+        if (it->clip == clip) return it->voice;
+    return 0;
 }
 
 HeadlessAudio::VoiceState HeadlessAudio::Voice(VoiceId voice) const {

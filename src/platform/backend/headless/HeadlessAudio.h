@@ -1,6 +1,7 @@
-// The headless audio output: silent. It keeps every voice's state and the list
-// of the latest sounds played (clip path, loop, volume, game time) for tests and
-// logs; older plays fall off, so a long run does not grow.
+// The headless audio output: silent. It keeps every voice's state (its clip,
+// loop, volume, playing and paused) and the list of the latest sounds played
+// (clip path, loop, volume, game time) for tests and logs; older plays fall off,
+// so a long run does not grow.
 // It does not know clip lengths: a sound counts as playing until it is stopped
 // or replaced.
 #pragma once
@@ -10,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/AudioOutput.h"
@@ -28,6 +30,7 @@ public:
         bool loop = false;
         bool playing = false;
         float volume = 1;
+        bool paused = false;
     };
 
     ClipId LoadClip(std::string_view name, const std::string& file) override;
@@ -36,12 +39,16 @@ public:
     void Play(VoiceId voice, ClipId clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPaused(VoiceId voice, bool paused) override;
     bool IsPlaying(VoiceId voice) override;
 
     // Plays kept in the history; the oldest go first.
     static constexpr size_t kHistoryLimit = 256;
     const std::deque<Played>& History() const { return mHistory; }
     void ClearHistory() { mHistory.clear(); }
+    // The plays of `clip` the history holds, and the voice of the latest (0: none).
+    size_t PlaysOf(std::string_view clip) const;
+    VoiceId LastVoiceOf(std::string_view clip) const;
     // The voice's state, or a silent default for an unknown voice.
     VoiceState Voice(VoiceId voice) const;
 

@@ -110,6 +110,18 @@ void SdlAudio::SetVolume(VoiceId voice, float volume) {
     if (mMusicVoice == voice) Mix_VolumeMusic(mixVolume);
 }
 
+void SdlAudio::SetPaused(VoiceId voice, bool paused) {
+    const int channel = Channel(voice);
+    if (!mOpen || channel < 0) return;
+    if (mMusicVoice == voice) {
+        if (paused) Mix_PauseMusic();
+        else Mix_ResumeMusic();
+        return;
+    }
+    if (paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
 bool SdlAudio::IsPlaying(VoiceId voice) {
     const int channel = Channel(voice);
     if (!mOpen || channel < 0) return false;

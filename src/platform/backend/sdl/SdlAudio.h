@@ -31,6 +31,7 @@ public:
     void Play(VoiceId voice, ClipId clip, bool loop, float volume) override;
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPaused(VoiceId voice, bool paused) override;
     bool IsPlaying(VoiceId voice) override;
 
 private:

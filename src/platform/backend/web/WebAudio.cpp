@@ -21,4 +21,8 @@ void WebAudio::SetVolume(VoiceId voice, float volume) {
     if (voice > 0) mpw_voice_volume(voice, volume);
 }
 
+void WebAudio::SetPaused(VoiceId voice, bool paused) {
+    if (voice > 0) mpw_voice_pause(voice, paused ? 1 : 0);
+}
+
 bool WebAudio::IsPlaying(VoiceId voice) { return voice > 0 && mpw_voice_playing(voice) != 0; }

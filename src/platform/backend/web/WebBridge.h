@@ -35,6 +35,7 @@ int mpw_clip_load(const char* name, const char* file, int id);
 void mpw_voice_play(int voice, int clip, int loop, float volume);
 void mpw_voice_stop(int voice);
 void mpw_voice_volume(int voice, float volume);
+void mpw_voice_pause(int voice, int paused);
 int mpw_voice_playing(int voice);
 
 // Store: a value comes back in memory from malloc (the caller frees it), or

@@ -61,6 +61,8 @@ mergeInto(LibraryManager.library, {
   mpw_voice_stop: function (voice) { mpr()['stop'](voice); },
   mpw_voice_volume__deps: ['$mpr'],
   mpw_voice_volume: function (voice, volume) { mpr()['setVolume'](voice, volume); },
+  mpw_voice_pause__deps: ['$mpr'],
+  mpw_voice_pause: function (voice, paused) { mpr()['setPaused'](voice, !!paused); },
   mpw_voice_playing__deps: ['$mpr'],
   mpw_voice_playing: function (voice) { return mpr()['isPlaying'](voice) ? 1 : 0; },
 

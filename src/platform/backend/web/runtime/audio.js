@@ -2,8 +2,9 @@
 // from its file through an audio element. Browsers let a page sound only from
 // a gesture, so the audio context is made in the player's first one (making it
 // is a long task, kept off the start) and every gesture after asks again until
-// the context runs and each wanted music element plays. A voice at volume 0 is
-// silent for real: its element is paused and no effect source is started.
+// the context runs and each wanted music element plays. A voice at volume 0, or
+// paused, is silent for real: its element is paused (and goes on from there) and
+// no effect source is started (a paused loop starts again from its top).
 'use strict';
 (function (rt) {
   const AC = window.AudioContext || window.webkitAudioContext;
@@ -15,19 +16,19 @@
   rt.pendingClips = new Set();  // files of clips still on their way
 
   const clips = new Map();   // id -> {file} (a decoded buffer) or {url} (a stream)
-  const voices = new Map();  // id -> {gain, node, el, clip, loop, wanted, volume}
+  const voices = new Map();  // id -> {gain, node, el, clip, loop, wanted, volume, paused}
   let gestured = false;
   let sourcesStarted = 0;  // effect sources started, read by the browser test
 
   function voice(id) {
     let v = voices.get(id);
     if (!v) {
-      v = {gain: null, node: null, el: null, clip: null, loop: false, wanted: false, volume: 1};
+      v = {gain: null, node: null, el: null, clip: null, loop: false, wanted: false, volume: 1, paused: false};
       voices.set(id, v);
     }
     return v;
   }
-  function audible(v) { return v.volume > 0 && !document.hidden; }
+  function audible(v) { return v.volume > 0 && !v.paused && !document.hidden; }
 
   function playElement(v) {
     const started = v.el.play();
@@ -137,6 +138,7 @@
     stopSource(v);
     if (v.el && !v.el.paused) v.el.pause();
     v.wanted = false;
+    v.paused = false;
   };
   rt.setVolume = function (id, volume) {
     const v = voice(id);
@@ -144,6 +146,13 @@
     if (v.el) v.el.volume = Math.max(0, Math.min(1, volume));
     if (v.gain) v.gain.gain.value = volume;
     if (volume <= 0) stopSource(v);
+    settle();
+  };
+  rt.setPaused = function (id, paused) {
+    const v = voices.get(id);
+    if (!v || !v.wanted) return;
+    v.paused = paused;
+    if (paused) stopSource(v);
     settle();
   };
   rt.isPlaying = function (id) { const v = voices.get(id); return !!(v && v.wanted); };
