@@ -114,7 +114,7 @@ set_tests_properties(e2e.no_desktop_libs PROPERTIES TIMEOUT 120)
 # the loop keeps its frame rate and the GL driver's queue stays short. A
 # sanitizer build's memory is its own, so only its time is judged.
 if(MP_SANITIZE)
-  set(pacing_args --max-mib 0 --max-wall 12)
+  set(pacing_args --max-mib 0 --max-extra 10)
 else()
   set(pacing_args)
 endif()

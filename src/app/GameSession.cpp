@@ -184,7 +184,7 @@ std::string GameSession::Summary() const {
     const auto& data = mMain.manager->Record();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - mWallStart).count();
     return fmt::format("played {0} levels (won {1}, lost {2}), score {3}, best {4}, level {5}, seed {6}, "
-                       "{7:.1f} s simulated in {8:.2f} s",
+                       "{7:.1f} s simulated in {8:.2f} s, {9} frames",
                        mPlayed, mWon, mLost, data.CurSorce, data.MaxSorce, data.GetCurLevel(), mSeed,
-                       static_cast<double>(Clock::Main().NowMicros()) / 1e6, wall);
+                       static_cast<double>(Clock::Main().NowMicros()) / 1e6, wall, Clock::Main().Frame());
 }

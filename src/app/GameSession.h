@@ -46,7 +46,8 @@ public:
     void Quit() { mQuit = true; }
     void Fail(const std::string& why);
     int ExitCode() const { return mFailed ? 1 : 0; }
-    // "played 6 levels (won 6, lost 0), score 54, best 54, level 7, 67.2 s simulated in 0.21 s"
+    // "played 6 levels (won 6, lost 0), score 54, best 54, level 7, 67.2 s simulated in 0.21 s,
+    // 4032 frames": the frames are the scene's, one a step headless, one a drawn frame in a window.
     std::string Summary() const;
 
 private:

@@ -140,21 +140,37 @@ describe('the web build on a phone', () => {
     const page = await open(context);
     await tapNode(page, 'StartBtn');
     await waitFor(page, 'a level in play', () => window.mpTest.state().state === 'Playing');
-    const setHidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
-      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await setHidden(true);
+    await page.evaluate(() => {
+      window.setHidden = (h) => {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (h ? 'hidden' : 'visible')});
+        document.dispatchEvent(new Event('visibilitychange'));
+      };
+      window.setHidden(true);
+    });
     const paused = await state(page);
     await page.waitForTimeout(700);
     const still = await state(page);
     assert.equal(still.micros, paused.micros, 'no game time passes while hidden');
-    await setHidden(false);
-    await waitFor(page, 'the clock going on', (t) => window.mpTest.state().micros > t, still.micros);
-    const resumed = await state(page);
-    // The first frames after showing carry one step each, not the hidden time.
-    assert.ok(resumed.micros - still.micros <= 5 * 16667, `jumped ${resumed.micros - still.micros} us`);
+    // Shown again, the game time of the next display frames is read in each of them, with
+    // the frame's own time stamp: the time they carry is the real time between them, and the
+    // hidden time (up to four steps of it, were it carried) is none of it, however slowly a
+    // loaded machine draws.
+    const frames = await page.evaluate(async () => {
+      window.setHidden(false);
+      const out = [];
+      while (out.length < 12) {
+        const at = await new Promise((resolve) => requestAnimationFrame(resolve));
+        out.push({at, micros: window.mpTest.state().micros});
+      }
+      return out;
+    });
+    const gained = frames[frames.length - 1].micros - still.micros;
+    const real = (frames[frames.length - 1].at - frames[0].at) * 1000;
+    assert.ok(gained > 0, 'the clock goes on');
+    // One step of leeway: a frame may take its step a little early.
+    assert.ok(gained <= real + 16667,
+      `${gained} us of game time in ${Math.round(real)} us of frames: ${JSON.stringify(frames)}`);
     await page.close();
   });
 
