@@ -5,7 +5,6 @@
 // back-to-menu buttons.
 #include <fmt/format.h>
 
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
@@ -52,12 +51,10 @@ std::unique_ptr<Node> BuildDailyResultPanel() {
 
     Button* copy =
         Widgets::TextButton(card, "CopyBtn", "复制分享", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -410, 0});
-    copy->onClick.Add(panel, &DailyResultPanel::OnCopyBtnClicked);
-    copy->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(copy, panel, &DailyResultPanel::OnCopyBtnClicked);
     Button* back =
         Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonGray, Theme::kWideButtonSize, {0, -600, 0});
-    back->onClick.Add(panel, &DailyResultPanel::OnBackMenuBtnClicked);
-    back->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(back, panel, &DailyResultPanel::OnBackMenuBtnClicked);
     return root;
 }
 }  // namespace

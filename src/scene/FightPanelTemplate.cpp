@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "effects/ClickedSound.h"
 #include "field/MapView.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
@@ -96,7 +95,7 @@ Button* BuildPauseButton(Node* root) {
     auto* corner = pause->GetNode()->AddComponent<Anchor>();
     corner->point = {0.0f, 1.0f};
     corner->offset = {kCornerInset, -kCornerInset};
-    pause->GetNode()->AddComponent<ClickedSound>();
+    Widgets::WithClickSound(pause);
     Widgets::Shortcut(pause, Key::Escape, true);
     return pause;
 }

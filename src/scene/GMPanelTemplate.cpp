@@ -4,7 +4,6 @@
 // Walking time runs from 1 to 12 s in half seconds, the interval from 0.2 to
 // 3 s in tenths: wide enough to try a frantic or a gentle pace, fine enough to
 // compare neighbouring paces.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Slider.h"
 #include "scene/Templates.h"
@@ -80,13 +79,11 @@ std::unique_ptr<Node> BuildGMPanel() {
 
     Button* reset =
         Widgets::TextButton(card, "DefaultBtn", "恢复默认", Theme::kButtonOrange, Theme::kButtonSize, {0, -450, 0});
-    reset->onClick.Add(panel, &GMPanel::OnDefaultBtnClicked);
-    reset->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(reset, panel, &GMPanel::OnDefaultBtnClicked);
 
     Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
                                         {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0});
-    close->onClick.Add(panel, &GMPanel::OnCloseBtnClicked);
-    close->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(close, panel, &GMPanel::OnCloseBtnClicked);
     return root;
 }
 }  // namespace

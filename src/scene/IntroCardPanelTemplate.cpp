@@ -15,7 +15,6 @@
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "effects/ClickedSound.h"
 #include "screens/IntroCardPanel.h"
 
 namespace {
@@ -207,11 +206,9 @@ std::unique_ptr<Node> BuildIntroCardPanel() {
 
     Button* ok = Widgets::TextButton(card, "GotItBtn", "知道了", Theme::kButtonGreen, Theme::kWideButtonSize,
                                      {0, -590, 0});
-    ok->onClick.Add(panel, &IntroCardPanel::OnGotItBtnClicked);
-    ok->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(ok, panel, &IntroCardPanel::OnGotItBtnClicked);
     Button* skip = Widgets::TextButton(card, "SkipBtn", "跳过", Theme::kButtonGray, {240, 150}, {330, 640, 0});
-    skip->onClick.Add(panel, &IntroCardPanel::OnSkipBtnClicked);
-    skip->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(skip, panel, &IntroCardPanel::OnSkipBtnClicked);
     panel->_SkipBtn = skip->GetNode();
     return root;
 }

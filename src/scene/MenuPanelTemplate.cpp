@@ -48,8 +48,6 @@ void PinToCorner(Node* node, Vec2 corner, float margin) {
                       (corner.y > 0.5f ? -1.0f : 1.0f) * (margin + node->size.y * 0.5f)};
 }
 
-void WithSound(Button* button) { button->GetNode()->AddComponent<ClickedSound>(); }
-
 // One start-level switch: a card with the on/off picture and the band's name.
 std::unique_ptr<Node> BuildStartFromToggle(int index) {
     constexpr Vec2 kSize{500, 140};
@@ -137,25 +135,25 @@ std::unique_ptr<Node> BuildMenuPanel() {
                                                 Theme::kWhite, {440, 60}, {0, -38, 0});
     resume->onClick.Add(panel, &MenuPanel::OnResumeRunBtnClicked);
     resume->GetNode()->SetActive(false);
-    WithSound(resume);
+    Widgets::WithClickSound(resume);
     panel->_ResumeRunBtn = resume;
 
     Button* start = Widgets::TextButton(startRow, "StartBtn", "开始游戏", Theme::kButtonGreen, {500, kStartHeight});
     start->GetNode()->Find("Text")->GetComponent<Text>()->fontSize = 84;
     start->onClick.Add(panel, &MenuPanel::OnStartBtnCilcked);
-    WithSound(start);
+    Widgets::WithClickSound(start);
 
     Button* setting = Widgets::IconButton(root.get(), "SettingBtn", "Textures/UI/Icon_Setting");
     PinToCorner(setting->GetNode(), {1, 1}, 40);
     setting->onClick.Add(panel, &MenuPanel::OnSettingBtnClicked);
-    WithSound(setting);
+    Widgets::WithClickSound(setting);
 
     // The progress screen's button sits left of the gear.
     Button* progress = Widgets::IconButton(root.get(), "ProgressBtn", "Textures/UI/Icon_Chart");
     PinToCorner(progress->GetNode(), {1, 1}, 40);
     progress->GetNode()->GetComponent<Anchor>()->offset.x -= Theme::kRoundButtonSize.x + 30;
     progress->onClick.Add(panel, &MenuPanel::OnProgressBtnClicked);
-    WithSound(progress);
+    Widgets::WithClickSound(progress);
 
     // The daily parade in the bottom corner opposite the tuning button, with the day's best under its name.
     Button* daily = Widgets::TextButton(root.get(), "DailyBtn", "每日挑战", Theme::kButtonOrange, {380, 150});
@@ -168,7 +166,7 @@ std::unique_ptr<Node> BuildMenuPanel() {
     panel->_DailyBestText = Widgets::Label(daily->GetNode(), "DailyBestText", "", Theme::kNoteSize,
                                            Theme::kWhite, {340, kNoteLineHeight}, {0, -22, 0});
     daily->onClick.Add(panel, &MenuPanel::OnDailyBtnClicked);
-    WithSound(daily);
+    Widgets::WithClickSound(daily);
 
     // The ranking between the tuning and the daily buttons, with what it shows under its name.
     Button* ranking = Widgets::TextButton(root.get(), "RankingBtn", "排行榜", Theme::kButtonGreen, {300, 150});
@@ -183,12 +181,12 @@ std::unique_ptr<Node> BuildMenuPanel() {
                                               Theme::kWhite, {280, kNoteLineHeight}, {0, -22, 0});
     panel->_RankingButton = ranking;
     panel->Init();
-    WithSound(ranking);
+    Widgets::WithClickSound(ranking);
 
     Button* gm = Widgets::TextButton(root.get(), "GMBtn", "调参", Theme::kButtonGray, {240, 150});
     PinToCorner(gm->GetNode(), {0, 0}, 40);
     gm->onClick.Add(panel, &MenuPanel::OnGMBtnClicked);
-    WithSound(gm);
+    Widgets::WithClickSound(gm);
     return root;
 }
 }  // namespace

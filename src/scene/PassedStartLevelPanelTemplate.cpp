@@ -1,7 +1,6 @@
 // The milestone screen's template: a dimmed cover and a card crowned with stars,
 // with the title, the milestone text (the band's name in orange), a hint that
 // the menu now offers it as a start, and the continue button.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
@@ -27,8 +26,7 @@ std::unique_ptr<Node> BuildPassedStartLevelPanel() {
 
     Button* next =
         Widgets::TextButton(card, "ContinueBtn", "继续游戏", Theme::kButtonGreen, Theme::kWideButtonSize, {0, -330, 0});
-    next->onClick.Add(panel, &PassedStartLevelPanel::OnContinueBtnClicked);
-    next->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(next, panel, &PassedStartLevelPanel::OnContinueBtnClicked);
     return root;
 }
 }  // namespace

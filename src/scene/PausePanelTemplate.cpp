@@ -2,7 +2,6 @@
 // be studied while the clock stands still) and a card with the title, a line
 // saying that time is stopped, and the continue (also Escape) and back-to-menu
 // buttons, one above the other.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
@@ -24,14 +23,12 @@ std::unique_ptr<Node> BuildPausePanel() {
 
     Button* resume =
         Widgets::TextButton(card, "ResumeBtn", "继续", Theme::kButtonGreen, Theme::kWideButtonSize, {0, -110, 0});
-    resume->onClick.Add(panel, &PausePanel::OnResumeBtnClicked);
-    resume->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(resume, panel, &PausePanel::OnResumeBtnClicked);
     Widgets::Shortcut(resume, Key::Escape);
 
     Button* menu =
         Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -310, 0});
-    menu->onClick.Add(panel, &PausePanel::OnBackMenuBtnClicked);
-    menu->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(menu, panel, &PausePanel::OnBackMenuBtnClicked);
     return root;
 }
 }  // namespace

@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "content/QuestionKind.h"
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Polyline.h"
 #include "scene/ProgressRowsLayout.h"
@@ -121,8 +120,7 @@ std::unique_ptr<Node> BuildProgressPanel() {
     Widgets::Label(card, "Title", "我的进步", Theme::kTitleSize, Theme::kInk, {700, 130}, {0, 790, 0})->bold = true;
     Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
                                         {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0});
-    close->onClick.Add(panel, &ProgressPanel::OnCloseBtnClicked);
-    close->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(close, panel, &ProgressPanel::OnCloseBtnClicked);
 
     Node* content = Widgets::Rect(card, "Content", kCardSize);
     panel->_ContentNode = content;

@@ -16,7 +16,6 @@
 #include "scene/Templates.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
-#include "effects/ClickedSound.h"
 #include "flow/RankNames.h"
 #include "screens/RankingPanel.h"
 
@@ -27,11 +26,7 @@ constexpr float kRowStep = 46;
 constexpr int kRows = 20;
 const Color kMine = Color::Hex("#ffd36e99");
 
-Button* Wired(Button* button, RankingPanel* panel, void (RankingPanel::*handler)()) {
-    button->onClick.Add(panel, handler);
-    button->GetNode()->AddComponent<ClickedSound>();
-    return button;
-}
+using Widgets::Wired;
 
 void BuildRows(Node* card, RankingPanel* panel) {
     for (int i = 0; i < kRows; ++i) {
@@ -88,7 +83,7 @@ void BuildJoinBox(Node* card, RankingPanel* panel) {
         Button* key = Widgets::TextButton(join, fmt::format("CodeKey_{0}", k + 1), "", Theme::kButtonBlue, {170, 150},
                                           {x, y, 0});
         key->onClick.Add([panel, k] { panel->OnCodeKey(k); });
-        key->GetNode()->AddComponent<ClickedSound>();
+        Widgets::WithClickSound(key);
         panel->_CodeKeys.push_back(key);
     }
     panel->_JoinMessageText = Widgets::Label(join, "JoinMessageText", "", Theme::kSmallSize, Theme::kInk, {900, 70},
@@ -124,7 +119,7 @@ void BuildPlayerBoxes(Node* card, RankingPanel* panel) {
         Button* name = Widgets::TextButton(names, fmt::format("NameBtn_{0}", i + 1), "", Theme::kButtonGray,
                                            {430, 160}, at);
         name->onClick.Add([panel, i] { panel->OnName(i); });
-        name->GetNode()->AddComponent<ClickedSound>();
+        Widgets::WithClickSound(name);
         panel->_NameBtns.push_back(name);
     }
     Wired(Widgets::TextButton(names, "MoreNamesBtn", "换一批", Theme::kButtonBlue, {430, 160}, {0, -190, 0}), panel,

@@ -6,7 +6,6 @@
 // meant for an option that lands late never meets a button; the buttons keep
 // their places when the revive button is hidden, a line saying so in its place.
 // A clear cover over everything takes the first taps.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
@@ -28,8 +27,7 @@ Button* ChoiceButton(Node* card, ResultLosePanel* panel, const char* name, const
                      Vec3 at, void (ResultLosePanel::*handler)(), const char* icon = nullptr) {
     Button* button = Widgets::TextButton(card, name, caption, sprite, kButtonSize, at);
     if (icon) Widgets::Picture(button->GetNode(), "Icon", icon, {80, 80}, {-kButtonSize.x / 2 + 60, 6, 0});
-    button->onClick.Add(panel, handler);
-    button->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(button, panel, handler);
     return button;
 }
 

@@ -1,7 +1,6 @@
 // The final screen's template: a dark cover and a card crowned with stars, with
 // the title, a line of praise, the run's score with a "new best" badge, the best
 // score, and the play-again and back-to-menu buttons.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Anchor.h"
 #include "scene/Templates.h"
@@ -36,12 +35,10 @@ std::unique_ptr<Node> BuildResultWinPanel() {
 
     Button* again = Widgets::TextButton(card, "NextLevelBtn", "再玩一轮", Theme::kButtonGreen, Theme::kWideButtonSize,
                                         {0, -160, 0});
-    again->onClick.Add(panel, &ResultWinPanel::OnNextLevelBtnClicked);
-    again->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(again, panel, &ResultWinPanel::OnNextLevelBtnClicked);
     Button* menu =
         Widgets::TextButton(card, "BackMenuBtn", "返回菜单", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -370, 0});
-    menu->onClick.Add(panel, &ResultWinPanel::OnBackMenuBtnClicked);
-    menu->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(menu, panel, &ResultWinPanel::OnBackMenuBtnClicked);
     return root;
 }
 }  // namespace

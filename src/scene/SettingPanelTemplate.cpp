@@ -2,7 +2,6 @@
 // rows (a picture, the name and an on/off switch: sound effects, music) and
 // the round close button on the card's top corner. The switches sound through
 // the screen itself, so they carry no click sound of their own.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Toggle.h"
 #include "scene/Templates.h"
@@ -53,8 +52,7 @@ std::unique_ptr<Node> BuildSettingPanel() {
 
     Button* close = Widgets::IconButton(card, "CloseBtn", "Textures/UI/Icon_Close",
                                         {kCardSize.x * 0.5f - 40, kCardSize.y * 0.5f - 40, 0});
-    close->onClick.Add(panel, &SettingPanel::OnCloseBtnClicked);
-    close->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(close, panel, &SettingPanel::OnCloseBtnClicked);
     return root;
 }
 }  // namespace

@@ -1,7 +1,6 @@
 // The store login screen's template: a dimmed cover that holds the game back
 // while it is up, and a card with the title, a line on why to log in, the
 // status line and the login button.
-#include "effects/ClickedSound.h"
 #include "platform/core/Resources.h"
 #include "scene/Templates.h"
 #include "scene/Theme.h"
@@ -23,8 +22,7 @@ std::unique_ptr<Node> BuildTapTapLoginPanel() {
 
     Button* login =
         Widgets::TextButton(card, "LoginBtn", "TapTap 登录", Theme::kButtonBlue, Theme::kWideButtonSize, {0, -240, 0});
-    login->onClick.Add(panel, &TapTapLoginPanel::OnLoginBtnClecked);
-    login->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(login, panel, &TapTapLoginPanel::OnLoginBtnClecked);
     panel->_LoginBtn = login;
     return root;
 }

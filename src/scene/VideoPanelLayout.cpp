@@ -1,7 +1,6 @@
 // Places of the replay screens' shared parts, on the 1080 x 1920 reference.
 #include "scene/VideoPanelLayout.h"
 
-#include "effects/ClickedSound.h"
 #include "field/MapView.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/Button.h"
@@ -28,8 +27,7 @@ Button* CornerButton(Node* root, VideoPanel* panel, const char* name, const char
     auto* anchor = button->GetNode()->AddComponent<Anchor>();
     anchor->point = {side, 1.0f};
     anchor->offset = {side < 0.5f ? kCornerInset : -kCornerInset, -kCornerInset};
-    button->onClick.Add(panel, handler);
-    button->GetNode()->AddComponent<ClickedSound>();
+    Widgets::Wired(button, panel, handler);
     return button;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The widget builders.
 #include "scene/Widgets.h"
 
+#include "effects/ClickedSound.h"
 #include "platform/ui/Anchor.h"
 #include "platform/ui/KeyShortcut.h"
 #include "scene/Theme.h"
@@ -121,6 +122,11 @@ KeyShortcut* Shortcut(Button* button, std::optional<Key> key, bool onFocusLost) 
     shortcut->key = key;
     shortcut->onFocusLost = onFocusLost;
     return shortcut;
+}
+
+Button* WithClickSound(Button* button) {
+    button->GetNode()->AddComponent<ClickedSound>();
+    return button;
 }
 
 }  // namespace Widgets

@@ -46,5 +46,13 @@ Image* Cover(Node* parent, std::string name, Color color);
 Button* DismissCover(Node* parent, std::string name, Color color);
 // Lets a key (and, with onFocusLost, the window losing focus) click the button.
 KeyShortcut* Shortcut(Button* button, std::optional<Key> key, bool onFocusLost = false);
+// Gives the button the click sound every screen's buttons make.
+Button* WithClickSound(Button* button);
+// Binds a tap on the button to the panel's handler, with the click sound.
+template <class Panel>
+Button* Wired(Button* button, Panel* panel, void (Panel::*handler)()) {
+    button->onClick.Add(panel, handler);
+    return WithClickSound(button);
+}
 
 }  // namespace Widgets
